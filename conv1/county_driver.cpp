@@ -228,7 +228,8 @@ bool CountyDriver::PolygonStage() {
         ++gConversionStatus;
         // Every county of these editions has a type 3 file: a county without
         // one is of another edition, and its polygon layers cannot be made.
-        if (AsksForPolygonLayer()) {
+        // One that is there but cannot be read has said so.
+        if (!Failed() && AsksForPolygonLayer()) {
             WriteLogLine(platform::Format(PELLARD_EDITION_CHOSEN
                                           "%s. The county's record files are not of that edition: every county of "
                                           "the 1994-2000 editions has a Type 3 file, and there is no %s",

@@ -237,11 +237,13 @@ void CountyDriver::MetadataStage() {
 }
 
 void CountyDriver::CopyMetadataText() {
-    const std::string source = platform::FindFileAnyCase(RecordPath("met"));
-    if (source.empty()) {
-        if (errno != ENOENT) CannotRead(RecordPath("met"));
+    const platform::FoundFile met = platform::LookUpAnyCase(RecordPath("met"));
+    if (met.kind == platform::FoundFile::Kind::kMissing) return;
+    if (met.kind != platform::FoundFile::Kind::kFile) {
+        CannotRead(RecordPath("met"));
         return;
     }
+    const std::string& source = met.path;
     const std::string outPath = gOutputDir + "/" + gCountyBaseName + ".met";
     // The county's own .met when the outputs go beside the record files:
     // never written over while it is read.

@@ -265,21 +265,83 @@ std::vector<std::string> ListDirectory(const std::string& path) {
     return names;
 }
 
-std::string FindFileAnyCase(const std::string& path) {
-    if (FileExists(path)) return path;
-    std::string::size_type slash = path.rfind('/');
-    std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    errno = ENOENT;
-    if (name.empty()) return std::string();
-    std::string wanted = ToLower(name);
+namespace {
+
+// Whether a name found stands for a regular file to open: a link is judged
+// by what it leads to; one whose target cannot be looked at (a folder on
+// its way that cannot be searched) is opened, which tells why.
+FoundFile::Kind KindFound(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) return S_ISREG(st.st_mode) ? FoundFile::Kind::kFile : FoundFile::Kind::kNoFile;
+    return errno == ENOENT || errno == ELOOP || errno == ENOTDIR ? FoundFile::Kind::kNoFile : FoundFile::Kind::kFile;
+}
+
+}  // namespace
+
+FoundFile LookUpAnyCase(const std::string& path) {
+    FoundFile found;
+    found.path = path;
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0) {
+        found.kind = KindFound(path);
+        return found;
+    }
+    if (errno != ENOENT && errno != ENOTDIR) {
+        // The folder cannot be searched: the opening tells why.
+        found.kind = FoundFile::Kind::kFile;
+        return found;
+    }
+    const std::string::size_type slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty()) return found;
     std::vector<std::string> entries;
     // A folder that cannot be listed says nothing of what it holds.
-    if (!ReadDirectory(dir.empty() ? "." : dir, entries)) return std::string();
-    for (const std::string& entry : entries) {
-        if (ToLower(entry) == wanted && FileExists(dir + entry)) return dir + entry;
+    if (!ReadDirectory(dir.empty() ? "." : dir, entries)) {
+        // A folder that is not there holds nothing.
+        if (errno != ENOENT && errno != ENOTDIR) {
+            found.kind = FoundFile::Kind::kUnlisted;
+            found.error = errno;
+        }
+        return found;
     }
-    errno = ENOENT;
+    const std::string wanted = ToLower(name);
+    for (const std::string& entry : entries) {
+        if (ToLower(entry) != wanted) continue;
+        found.path = dir + entry;
+        found.kind = KindFound(found.path);
+        return found;
+    }
+    return found;
+}
+
+std::string NoFileKind(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) return std::string();
+    std::string link;
+    if (S_ISLNK(st.st_mode)) {
+        if (::stat(path.c_str(), &st) != 0) {
+            if (errno == ELOOP) return "a link in a loop of links";
+            return errno == ENOENT || errno == ENOTDIR ? "a link to nothing" : std::string();
+        }
+        link = "a link to ";
+    }
+    const char* kind = S_ISREG(st.st_mode)                         ? nullptr
+                       : S_ISDIR(st.st_mode)                       ? "a folder"
+                       : S_ISFIFO(st.st_mode)                      ? "a FIFO"
+                       : S_ISSOCK(st.st_mode)                      ? "a socket"
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                                                                    : "no regular file";
+    return kind ? link + kind : std::string();
+}
+
+std::string FindFileAnyCase(const std::string& path) {
+    const FoundFile found = LookUpAnyCase(path);
+    switch (found.kind) {
+        case FoundFile::Kind::kFile: return found.path;
+        case FoundFile::Kind::kUnlisted: errno = found.error; break;
+        default: errno = ENOENT; break;
+    }
     return std::string();
 }
 
@@ -296,9 +358,14 @@ std::string TypeOneFileBeside(const std::string& path) {
 }
 
 FilePtr OpenAnyCase(const std::string& path, const char* mode) {
-    std::string found = FindFileAnyCase(path);
-    if (found.empty()) return FilePtr();
-    return OpenFile(found, mode);
+    const FoundFile found = LookUpAnyCase(path);
+    switch (found.kind) {
+        case FoundFile::Kind::kFile: return OpenFile(found.path, mode);
+        case FoundFile::Kind::kMissing: errno = ENOENT; break;
+        case FoundFile::Kind::kNoFile: errno = kNotRegularFile; break;
+        case FoundFile::Kind::kUnlisted: errno = found.error; break;
+    }
+    return FilePtr();
 }
 
 namespace {

@@ -29,10 +29,31 @@ FilePtr OpenFile(const std::string& path, const char* mode);
 // Closes the stream and reports whether everything written reached the file.
 bool CloseFile(FilePtr& file);
 
-// The path of an existing file whose name equals the file name of `path`
-// without regard to case (the directory part is taken as it is). The exact
-// name wins when it exists. Empty when no such file exists (errno ENOENT)
-// or when its folder cannot be searched or listed (errno says why).
+// What stands in a folder under the file name of `path` without regard to
+// case (the directory part is taken as it is; the exact name wins when it
+// is there), a symbolic link judged by what it leads to.
+struct FoundFile {
+    enum class Kind {
+        kFile,      // a regular file, or a name whose opening tells why it cannot be read
+        kMissing,   // no such name
+        kNoFile,    // a folder, FIFO, socket or device, a link to nothing or in a loop
+        kUnlisted,  // the folder could not be listed: nothing can be told of the name
+    };
+    Kind kind = Kind::kMissing;
+    std::string path;  // the name found (kFile, kNoFile), else the path looked for
+    int error = 0;     // kUnlisted: why the folder could not be listed
+};
+FoundFile LookUpAnyCase(const std::string& path);
+
+// What stands at `path` when it is no regular file: "a folder", "a FIFO",
+// "a socket", "a device", "a link to nothing", "a link in a loop of links",
+// "a link to a folder" ...; empty for a regular file or a link to one, and
+// where nothing is there.
+std::string NoFileKind(const std::string& path);
+
+// The path of an existing regular file (LookUpAnyCase); empty when there
+// is none (errno ENOENT, also for a name that is no regular file) or when
+// its folder cannot be listed (errno says why).
 std::string FindFileAnyCase(const std::string& path);
 
 // The county's type 1 file beside a record file of another type of its
@@ -44,9 +65,11 @@ std::string TypeOneFileBeside(const std::string& path);
 // other than 1 of any edition's family (.rt2, .rta, .bw3, .f62 ...).
 bool IsOtherRecordFile(const std::string& path);
 
-// Opens `path` for reading, finding its file name whatever the case. Null
-// when it cannot: errno ENOENT when no such file is there, else why the
-// file (or its folder) could not be read.
+// Opens `path` for reading, finding its file name whatever the case
+// (LookUpAnyCase). Null when it cannot: errno ENOENT only when no such name
+// is there; kNotRegularFile when what stands there is no regular file, never
+// opened (a FIFO is not waited on); else why the file, or its folder, could
+// not be read.
 FilePtr OpenAnyCase(const std::string& path, const char* mode);
 
 // Makes one directory; its parent must exist. False when it could not be made,

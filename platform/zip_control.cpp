@@ -99,6 +99,28 @@ std::string OpenFailure(zip_t* archive) {
     }
 }
 
+// Opens an archive for reading: a regular file, opened without waiting on
+// what is no such file (a FIFO); null with `why` (" (permission denied)",
+// " (not a zip archive)") when it cannot be opened or read.
+ZipPtr OpenArchive(const std::string& path, std::string& why) {
+    FilePtr file = OpenFile(path, "rb");
+    const int fd = file ? ::dup(DescriptorOf(file.get())) : -1;
+    if (fd < 0) {
+        const std::string kind = errno == kNotRegularFile ? NoFileKind(path) : "";
+        why = " (" + (kind.empty() ? ToLower(std::strerror(errno)) : kind + ", not a zip archive") + ")";
+        return ZipPtr();
+    }
+    int error = 0;
+    ZipPtr archive(zip_fdopen(fd, ZIP_CHECKCONS, &error));
+    if (archive) return archive;
+    ::close(fd);
+    zip_error_t reason;
+    zip_error_init_with_code(&reason, error);
+    why = " (" + ToLower(zip_error_strerror(&reason)) + ")";
+    zip_error_fini(&reason);
+    return archive;
+}
+
 }  // namespace
 
 ZipControl::FolderHold ZipControl::HoldExtractFolder(const std::string& folder, const std::string& archive,
@@ -172,10 +194,10 @@ bool ZipControl::NamesAreDistinct(zip_t* archive) {
 
 short ZipControl::ListMatchingFiles() {
     messages_.clear();
-    int error = 0;
-    ZipPtr archive(zip_open(zipFileName_.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    unreadable_.clear();
+    ZipPtr archive = OpenArchive(zipFileName_, unreadable_);
     if (!archive) {
-        messages_.push_back("cannot read archive " + zipFileName_);
+        messages_.push_back("cannot read archive " + zipFileName_ + unreadable_);
         return kArchiveUnreadable;
     }
     if (!NamesAreDistinct(archive.get())) return kNamesCollide;
@@ -198,10 +220,10 @@ short ZipControl::ListMatchingFiles() {
 
 short ZipControl::ExtractFiles(short /*unused*/) {
     messages_.clear();
-    int error = 0;
-    ZipPtr archive(zip_open(zipFileName_.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    unreadable_.clear();
+    ZipPtr archive = OpenArchive(zipFileName_, unreadable_);
     if (!archive) {
-        messages_.push_back("cannot read archive " + zipFileName_);
+        messages_.push_back("cannot read archive " + zipFileName_ + unreadable_);
         return kArchiveUnreadable;
     }
     if (!NamesAreDistinct(archive.get())) return kNamesCollide;

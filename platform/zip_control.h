@@ -82,6 +82,9 @@ public:
 
     // Why the last call refused an entry or failed, one text per problem.
     const std::vector<std::string>& Messages() const { return messages_; }
+    // Why the last call could not open or read the archive itself
+    // (kArchiveUnreadable): " (permission denied)", " (not a zip archive)".
+    const std::string& Unreadable() const { return unreadable_; }
 
 private:
     std::vector<std::string> Masks() const;
@@ -95,6 +98,7 @@ private:
     std::string fileSpecs_;
     unsigned long long unpackLimit_ = kMaxTotalSize;
     std::vector<std::string> messages_;
+    std::string unreadable_;
 };
 
 }  // namespace platform

@@ -75,7 +75,8 @@ TEST_F(OldFaultCaseTest, Type2LineCutInTheMiddle) {
     WriteFile(FirstFile("rt2"), text);
     RunJob();
     ExpectFaultHandled(
-        "ERROR in type 2 record " + std::to_string(records.size()) + ": 108 characters instead of 208",
+        "ERROR in type 2 record " + std::to_string(records.size()) +
+            ": the file ends inside the record (108 of 208 characters)",
         kNothingFinished);
 }
 

@@ -18,10 +18,14 @@
 #include "support/line_records.h"
 #include "support/record_job.h"
 #include "support/temp_dir.h"
+#include "support/text_checks.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -136,6 +140,15 @@ TEST(DamagedRecords, EachReaderTakesSoundLinesAndStopsAtDamagedOnes) {
         {"a name cut short, older", true, vornak::ReadTypeCRecords, &vornak::gTypeCCount, "county.rtc",
          RecordFile({Record('C', 80).Put(53, "Suffolk")}), -1,
          "ERROR in type C record 1: 80 characters, fewer than the 112 its fields need\n"},
+        // A file cut inside its last record, in columns no field reads: the
+        // rest of the file is lost. Whole without its line end, it reads.
+        {"a cut in unread columns", false, vornak2::ReadTypeARecords, &vornak2::gTypeACount, "county.rta",
+         typeA + "\r\n" + typeA.substr(0, 190), -1,
+         "ERROR in type A record 2: the file ends inside the record (190 of 210 characters)\n"},
+        {"a cut in unread columns, older", true, vornak::ReadType9Records, &vornak::gType9Count, "county.rt9",
+         Record('9', 87), -1, "ERROR in type 9 record 1: the file ends inside the record (87 of 88 characters)\n"},
+        {"a whole last record without its line end", false, vornak2::ReadTypeARecords, &vornak2::gTypeACount,
+         "county.rta", typeA + "\r\n" + typeA, 2, ""},
     };
     TempDir dir;
     RecordJob job(dir.path(), 106, true);
@@ -190,36 +203,112 @@ TEST(DamagedRecords, RepeatedShapeRowsCountOnceInBothLibraries) {
                             vornak::AppendShapePoints, tigercore::gShapePointCount);
 }
 
+using Convert = int (*)(const std::string&, const std::string&, const std::string&, int, int);
+struct Library {
+    char edition;
+    Convert convert;
+    std::string options;  // railroads and a polygon layer, merged
+    char polygonFile;     // a record file of the polygon layers, that a county may lack
+};
+const Library kLibraries[] = {{'c', ConvertCounty, Options('c', '3', {1, 9}), 'C'},
+                              {'6', ConvertOldCounty, OldOptions('6', '3', {1, 9}), '3'}};
+
 // An optional record file there that cannot be opened (read as nobody,
 // mode 0) is not taken for one that is not there: the county fails, naming
-// the file and why, and the merged layers stay as they were; readable
-// again, the county converts as if nothing had happened. Both libraries.
+// the file and why (and not the edition, which every county of the older
+// library with a type 3 file has), and the merged layers stay as they were;
+// readable again, the county converts as if nothing had happened. Both
+// libraries.
 TEST(DamagedRecords, ARecordFileThatCannotBeOpenedStopsItsCounty) {
-    using Convert = int (*)(const std::string&, const std::string&, const std::string&, int, int);
-    const struct {
-        char edition;
-        Convert convert;
-        std::string options;  // railroads and a polygon layer, merged
-    } libraries[] = {{'c', ConvertCounty, Options('c', '3', {1, 9})}, {'6', ConvertOldCounty, OldOptions('6', '3', {1, 9})}};
-    for (const auto& lib : libraries) {
+    for (const Library& lib : kLibraries) {
         SCOPED_TRACE(lib.edition);
         TempDir dir;
         const auto [first, second] = WriteTwoCounties(dir.path(), lib.edition);
-        const std::string ref = dir / "ref", out = dir / "out", names = second.substr(0, second.size() - 1) + "C";
+        const std::string ref = dir / "ref", out = dir / "out";
+        const std::string names = second.substr(0, second.size() - 1) + lib.polygonFile;
         ASSERT_TRUE(platform::MakeDirectory(ref) && platform::MakeDirectory(out));
         ASSERT_EQ(lib.convert(first, ref, lib.options, 1, 2) + lib.convert(second, ref, lib.options, 2, 2), 0);
         ASSERT_EQ(::chmod(out.c_str(), 0777) | ::chmod(dir.path().c_str(), 0755) | ::chmod(names.c_str(), 0), 0);
         EXPECT_TRUE(HoldsAsNobody([&] {
             if (lib.convert(first, out, lib.options, 1, 2) != 0) return false;
             const std::map<std::string, std::string> before = Tree(out);
-            return lib.convert(second, out, lib.options, 2, 2) == 1 && Tree(out) == before &&
-                   ReadFile(out + "/TGR25903.log").find("Could not read " + names + " (permission denied)") !=
-                       std::string::npos;
+            if (lib.convert(second, out, lib.options, 2, 2) != 1) return false;
+            const std::string log = ReadFile(out + "/TGR25903.log");
+            return Tree(out) == before && log.find("Could not read " + names + " (permission denied)") != std::string::npos &&
+                   log.find("Edition chosen") == std::string::npos;
         }));
         ASSERT_EQ(::chmod(names.c_str(), 0644), 0);
         EXPECT_EQ(lib.convert(second, out, lib.options, 2, 2), 0);
         EXPECT_TRUE(Tree(out) == Tree(ref));
     }
+}
+
+// A name of the county's files that is there but is no regular file (a
+// folder, a FIFO, a link to nothing) stops the county, naming it and what it
+// is: only a name that is not there is done without, and a FIFO is never
+// waited on. A link to the file reads it. A folder of the county that
+// cannot be listed (read as nobody) stops it too, naming the folder. Both
+// libraries, organised by county.
+TEST(DamagedRecords, ANameThatIsNoRecordFileStopsItsCounty) {
+    for (const Library& lib : kLibraries) {
+        SCOPED_TRACE(lib.edition);
+        TempDir dir;
+        const std::string input = WriteTwoCounties(dir.path(), lib.edition).first, out = dir / "out";
+        std::string options = lib.options;
+        options[lib.edition == 'c' ? 79 : 50] = '0';
+        const std::string file = input.substr(0, input.size() - 1) + lib.polygonFile, kept = dir / "kept";
+        ASSERT_EQ(::rename(file.c_str(), kept.c_str()), 0);
+        const struct {
+            const char* what;
+            std::function<int()> make;
+        } names[] = {{"a folder", [&] { return ::mkdir(file.c_str(), 0755); }},
+                     {"a FIFO", [&] { return ::mkfifo(file.c_str(), 0644); }},
+                     {"a link to nothing", [&] { return ::symlink("nothing", file.c_str()); }},
+                     {"", [&] { return ::symlink(kept.c_str(), file.c_str()); }}};
+        for (const auto& name : names) {
+            SCOPED_TRACE(name.what);
+            ASSERT_EQ(name.make(), 0);
+            ASSERT_TRUE(platform::MakeDirectory(out));
+            const int result = lib.convert(input, out, options, 1, 1);
+            if (*name.what) {
+                EXPECT_EQ(result, 1);
+                EXPECT_HAS(LogOf(out, "TGR25901"), "Could not read " + file + " (" + name.what +
+                                                        ", not a record file): a file of the county that is there "
+                                                        "but cannot be read stops it\n");
+            } else {
+                EXPECT_EQ(result, 0);
+            }
+            std::filesystem::remove_all(out);
+            ASSERT_EQ(::remove(file.c_str()), 0);
+        }
+        ASSERT_EQ(::rename(kept.c_str(), file.c_str()) | ::chmod(dir.path().c_str(), 0333), 0);
+        EXPECT_TRUE(HoldsAsNobody([&] {
+            return platform::MakeDirectory(out) && lib.convert(input, out, options, 1, 1) == 1 &&
+                   LogOf(out, "TGR25901").find("Could not list the folder " + dir.path() + "/ (permission denied)") !=
+                       std::string::npos;
+        }));
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    }
+}
+
+// An archive that cannot be read (no zip archive; unreadable, as nobody)
+// fails its county with why, and organised by county leaves nothing but its
+// log: no county folder, no unpacking folder.
+TEST(DamagedRecords, AnArchiveThatCannotBeReadLeavesOnlyItsLog) {
+    TempDir dir;
+    const std::string archive = dir / "TGR25901.zip", out = dir / "out";
+    auto failsWith = [&](const std::string& reason) {
+        return platform::MakeDirectory(out) && ConvertCounty(archive, out, Options('c', '0', {9})) == 1 &&
+               LogOf(out, "TGR25901").find("could not read the archive " + archive + reason + "\n") !=
+                   std::string::npos &&
+               platform::ListDirectory(out) == std::vector<std::string>{"TGR25901.log"};
+    };
+    WriteFile(archive, "no zip archive");
+    EXPECT_TRUE(failsWith(" (not a zip archive)"));
+    std::filesystem::remove_all(out);
+    MakeZip(archive, {{"TGR25901.RT1", ""}});
+    ASSERT_EQ(::chmod(archive.c_str(), 0) | ::chmod(dir.path().c_str(), 0777), 0);
+    EXPECT_TRUE(HoldsAsNobody([&] { return failsWith(" (permission denied)"); }));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "platform/zip_control.h"
 #include "shapeio/kml_writer.h"
+#include "tigercore/edition_lengths.h"
 #include "tigercore/record_fields.h"
 #include "county_writer.h"
 #include "support/conv1_record_job.h"
@@ -245,9 +246,9 @@ TEST(Robustness, ShortRecordsOfEveryTypeStopTheCounty) {
             r.read();
             EXPECT_EQ(gConversionStatus, -1);
             EXPECT_EQ(job.Log().substr(before),
-                      platform::Format("ERROR in type %c record 1: the file ends inside the record (%d of %d "
+                      platform::Format("ERROR in type %c record 1: the file ends inside the record (%d of %zu "
                                        "characters)\n",
-                                       r.type, needed - 1, needed));
+                                       r.type, needed - 1, tigercore::RecordLength(r.type, '6')));
         }
     }
 }

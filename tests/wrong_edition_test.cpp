@@ -48,6 +48,7 @@ TEST(WrongEdition, RecordsOfAnotherEditionsLengthAreNamedInBothLibraries) {
         bool editionLine;
         std::string title = "";    // the .met text's title (none when empty)
         const char* emptied = "";  // suffix of a file left empty
+        bool zipped = false;       // converted from an archive of its files
     };
     const std::string title2005 = "TIGER/Line Files, 2005 Second Edition, Massachusetts, Suffolk County";
     const auto blankVersion = [](std::string& r) { r.replace(1, 4, "    "); };
@@ -101,6 +102,17 @@ TEST(WrongEdition, RecordsOfAnotherEditionsLengthAreNamedInBothLibraries) {
          "TIGER 2000, 0301 to 0801 (Choose Type button 24, edition character '6')\n",
          true},
         {"2000 as the Dress Rehearsal", '6', '4', {39}, "", nullptr, "", false},
+        // An archive of the other family of files is refused as loose files are.
+        {"2000 zipped as TIGER 94", '6', '0', {1}, "", nullptr,
+         "Edition chosen: TIGER 94. That edition reads .f61, .f62 ... files, and the county's are .rt1, .rt2 ... "
+         "files (TGR25901.RT1): those are read by Choose Type buttons 20 to 31 (TIGER 97 to TIGER 2006 Second "
+         "Edition)\n",
+         true, "", "", true},
+        {"TIGER 95 zipped as 2005", '1', 'c', {9}, "", nullptr,
+         "Edition chosen: TIGER 2004 2nd edition/2005 1st or 2nd edition. That edition reads .rt1, .rt2 ... files, "
+         "and the county's are .bw1, .bw2 ... files (TGR25901.BW1): those are read by TIGER 95 (edition character "
+         "'1'), as pellard takes .bw1 files\n",
+         true, "", "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,10 +126,18 @@ TEST(WrongEdition, RecordsOfAnotherEditionsLengthAreNamedInBothLibraries) {
         const bool older = c.chosen <= '8';
         std::string options = older ? OldOptions(c.chosen, '0') : Options(c.chosen, '0');
         for (int f : c.flags) options[static_cast<size_t>(f)] = '1';
+        std::string input = county.type1Path;
+        if (c.zipped) {
+            input = dir / (county.baseName + ".zip");
+            std::vector<ZipMember> members;
+            for (const std::string& name : platform::ListDirectory(dir.path()))
+                members.push_back({name, ReadFile(dir / name)});
+            MakeZip(input, members);
+        }
         // convert_county calls the library and says on standard error what
         // the log says of the failure and of the edition.
         std::ostringstream said, err;
-        const int result = convertcounty::RunCommandLine({county.type1Path, dir.path(), options}, said, err);
+        const int result = convertcounty::RunCommandLine({input, dir.path(), options}, said, err);
         const std::string log = LogOf(dir.path(), county.baseName);
         EXPECT_EQ(result, c.expected.empty() ? tigercore::kCountyConverted : tigercore::kCountyFailed) << log;
         if (!c.expected.empty()) {
@@ -127,6 +147,7 @@ TEST(WrongEdition, RecordsOfAnotherEditionsLengthAreNamedInBothLibraries) {
             // Stopped before it starts: not even its folder is left.
             if (c.expected.rfind("Edition chosen: ", 0) == 0) {
                 EXPECT_FALSE(platform::IsDirectory(dir / county.baseName));
+                EXPECT_FALSE(platform::IsDirectory(dir / "unzipped"));
             }
         }
         if (!c.editionLine) {

@@ -69,9 +69,14 @@ bool CountyDialog::RunConversion() {
     // A county whose archive could not be unpacked whole is not converted.
     const bool converted = !unpackFailed_ && Convert();
     if (unzipHold_.Held()) RemoveUnpackedFiles();
+    if (unpackFailed_) RemoveFolderMade();
     running_ = false;
     platform::Dialog::OnOK();
     return converted;
+}
+
+void CountyDialog::RemoveFolderMade() {
+    if (outputDirMade) platform::RemoveEmptyFolder(outputDirText);
 }
 
 void CountyDialog::OnOK() { RunConversion(); }

@@ -81,9 +81,13 @@ public:
     std::string countyProgressText;
     platform::ZipControl zipControl;
 
-    // Runs the county to its end, removes what a zipped county unpacked,
-    // then ends (hides) the dialog. False when the county ended on a failure.
+    // Runs the county to its end, removes what a zipped county unpacked
+    // (and, when the archive could not be unpacked, RemoveFolderMade), then
+    // ends (hides) the dialog. False when the county ended on a failure.
     bool RunConversion();
+    // A county stopped before anything of it was written keeps no folder
+    // made for it: the folder goes when it is empty.
+    void RemoveFolderMade();
     // Closes the library's log, then ends the dialog.
     void CloseLogAndCancel();
 

@@ -8,6 +8,7 @@
 #include "shapeio/layer_output.h"
 #include "shapeio/stream_io.h"
 #include "tigercore/shape_points.h"
+#include "tigercore/unreadable_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -148,7 +149,7 @@ bool StartCountyFiles(ScratchFolder& folder, const std::string& outputDir, const
         services.WriteLogLine(platform::Format("Could not open file %s. Program will terminate", inputPath.c_str()));
     } else {
         // There, but not to be read: the line says why.
-        const std::string reason = shapeio::SystemReason();
+        const std::string reason = UnreadableReason(inputPath);
         services.WriteLogLine(platform::Format("Could not open file %s%s. Program will terminate", inputPath.c_str(),
                                                reason.c_str()));
     }

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "shapeio/stream_io.h"
 #include "tigercore/record_lines.h"
+#include "tigercore/unreadable_file.h"
 
 #include <cerrno>
 #include <vector>
@@ -25,7 +26,7 @@ bool EachRecordColumns(const std::string& path, const char* kind, size_t column,
     if (!file) {
         if (error == ENOENT) return true;
         errno = error;
-        failure = std::string("Could not read the ") + kind + " file " + named + shapeio::SystemReason();
+        failure = std::string("Could not read the ") + kind + " file " + named + UnreadableReason(path);
         return false;
     }
     RecordLineReader reader(file.get());

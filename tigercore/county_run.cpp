@@ -6,6 +6,7 @@
 #include "tigercore/county_key.h"
 #include "tigercore/edition_lengths.h"
 #include "tigercore/shape_points.h"
+#include "tigercore/unreadable_file.h"
 
 #include <cerrno>
 
@@ -23,6 +24,8 @@ std::string CountyRun::RecordFilePath(const std::string& suffix) const {
 }
 
 bool CountyRun::OpenRecordFile(const std::string& suffix, const char* message) {
+    // A county that has failed opens nothing more, and says nothing more.
+    if (Failed()) return false;
     const std::string path = RecordFilePath(suffix);
     state_.recordFile = platform::OpenAnyCase(path, "r");
     if (state_.recordFile) return true;
@@ -33,10 +36,7 @@ bool CountyRun::OpenRecordFile(const std::string& suffix, const char* message) {
 }
 
 bool CountyRun::CannotRead(const std::string& path) {
-    const std::string reason = shapeio::SystemReason();
-    const std::string found = platform::FindFileAnyCase(path);
-    state_.services.WriteLogLine("Could not read " + (found.empty() ? path : found) + reason +
-                                 ": a file of the county that is there but cannot be read stops it");
+    state_.services.WriteLogLine(UnreadableFileLine(path));
     unreadable_ = true;
     state_.services.FailCounty();
     return false;
@@ -84,8 +84,7 @@ bool CountyRun::OfEditionChosen(const std::string& typeISuffix) {
         state_.services.WriteLogLine(note);
         state_.services.FailCounty();
     }
-    // Nothing of the county is kept: not even its folder.
-    if (job_.outputDirMade) platform::RemoveEmptyFolder(job_.outputDirText);
+    job_.RemoveFolderMade();
     return false;
 }
 

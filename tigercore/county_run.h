@@ -56,11 +56,13 @@ protected:
     std::string RecordFilePath(const std::string& suffix) const;
     // Opens a record file (of any case) into the record file; when it is
     // not there logs `message` (when given) and returns false. One that is
-    // there but cannot be opened (or whose folder cannot be listed) fails
-    // the county, logged with its reason (CannotRead).
+    // there but cannot be opened (no regular file, or unreadable), or whose
+    // folder cannot be listed, fails the county, logged with its reason
+    // (CannotRead). A county that has failed opens none and logs nothing.
     bool OpenRecordFile(const std::string& suffix, const char* message);
     // A file of the county at `path` that is there but could not be read
-    // (errno says why): logged, the county failed. False.
+    // (errno says why): logged (UnreadableFileLine), the county failed.
+    // False.
     bool CannotRead(const std::string& path);
     // Opens a record file the county cannot do without; when it is missing
     // the county ends on a failure.

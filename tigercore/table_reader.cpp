@@ -56,6 +56,10 @@ std::string RecordTooShort(char type, int row, size_t length, int needed, bool l
 std::string RecordFault(const TableReading& reading, int row, std::string_view line, size_t length, int needed,
                         bool lineEnded) {
     const char type = reading.type;
+    // The last record cut by the end of the file (a download or a disk full
+    // stopped it), whatever columns its parser reads: what followed is lost.
+    if (!lineEnded && length < reading.recordLength)
+        return RecordTooShort(type, row, length, static_cast<int>(reading.recordLength), lineEnded);
     // A NUL would end the record's text fields early in every output.
     const size_t nul = line.find('\0');
     if (nul != std::string_view::npos)

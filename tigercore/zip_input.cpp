@@ -34,17 +34,21 @@ UnpackedCounty UnpackCounty(platform::ZipControl& zip, const std::string& archiv
     if (waited) services.WriteLogLine("Waited for another job that unpacked into " + unzipFolder);
     zip.SetFileSpecs(masks);
 
-    // The type 1 file is taken under the name the archive holds.
+    // The type 1 file is taken under the name the archive holds; one of
+    // another family of files (.rt1, .bw1, .f61) when the archive has none
+    // of the edition's, so that the county is refused for its family.
     const std::string suffix = platform::ToLower(typeOneSuffix);
-    std::vector<std::string> typeOneNames;
+    std::vector<std::string> typeOneNames, otherFamilyNames;
     auto listing = std::move(zip.OnListingFile);
-    zip.OnListingFile = [&typeOneNames, &suffix](const std::string& name) {
-        std::string lower = platform::ToLower(name);
-        if (lower.size() > suffix.size() && lower.compare(lower.size() - suffix.size(), suffix.size(), suffix) == 0)
-            typeOneNames.push_back(name);
+    zip.OnListingFile = [&](const std::string& name) {
+        const std::string lower = platform::ToLower(name);
+        const std::string ending = lower.size() > suffix.size() ? lower.substr(lower.size() - suffix.size()) : "";
+        if (ending == suffix) typeOneNames.push_back(name);
+        else if (ending == ".rt1" || ending == ".bw1" || ending == ".f61") otherFamilyNames.push_back(name);
     };
     short listed = zip.ListMatchingFiles();
     zip.OnListingFile = std::move(listing);
+    if (typeOneNames.empty()) typeOneNames.swap(otherFamilyNames);
     const std::string typeOneName = typeOneNames.empty() ? std::string() : typeOneNames.front();
     // An archive of several counties: the first is converted, and the log
     // names it and each one that is not.
@@ -54,9 +58,14 @@ UnpackedCounty UnpackCounty(platform::ZipControl& zip, const std::string& archiv
         for (size_t k = 1; k < typeOneNames.size(); ++k)
             services.WriteLogLine(typeOneNames[k] + " of the archive " + archive + " is not converted");
     }
-    for (const std::string& message : zip.Messages()) services.WriteLogLine(message);
+    // An archive that cannot be read at all is told once, with why.
+    const bool unreadable = listed == platform::ZipControl::kArchiveUnreadable;
+    if (!unreadable) {
+        for (const std::string& message : zip.Messages()) services.WriteLogLine(message);
+    }
     if (listed == platform::ZipControl::kNothingMatches) services.ShowMessage("cound not find files to unzip");
-    else if (listed != platform::ZipControl::kSuccess) services.ShowMessage("could not read the archive " + archive);
+    else if (listed != platform::ZipControl::kSuccess)
+        services.ShowMessage("could not read the archive " + archive + zip.Unreadable());
 
     // What an earlier job of this county left in the folder would be read
     // with what this archive holds.
