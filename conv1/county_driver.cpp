@@ -32,7 +32,7 @@ bool HasAllPolygonsLayer() { return gEditionCode >= 97; }
 
 // The job state the driver's frame runs on.
 tigercore::CountyRunState RunState() {
-    return {gRecordFile, gTypeAScratchFile, gScratchFolder, gConversionStatus, Services()};
+    return {gRecordFile, gTypeAScratchFile, gScratchFolder, gConversionStatus, Services(), &gRecordFilePath};
 }
 
 // The all-polygons member of the county's release.

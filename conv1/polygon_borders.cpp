@@ -9,6 +9,7 @@
 #include "tigercore/scratch_rows.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -375,13 +376,13 @@ void MoveTypeARowsToScratchFile() {
     std::FILE* file = gTypeAScratchFile.get();
     const size_t rows = static_cast<size_t>(RowsHeld(gTypeARecords, gTypeACount));
     bool written = file != nullptr;
+    errno = 0;  // a failure tells why
     if (written && rows > 0)
         written = std::fwrite(gTypeARecords.data(), sizeof(TypeARecord), rows, file) == rows &&
                   rows == static_cast<size_t>(gTypeACount);
     if (written) written = std::fflush(file) == 0;
     if (!written) {
-        WriteLogLine("Cannot write scratch file.  Disk area too small");
-        Services().FailCounty();
+        tigercore::ScratchRowsNotWritten(Services(), Services().ScratchPath("a.tmp"));
         return;
     }
     ReleaseTypeARecords();

@@ -31,8 +31,8 @@ constexpr char kRecordTypes[kWaterLandmarkTable] = {'1', '2', '3', '4', '5', '6'
 // types give.
 tigercore::TableReading Reading(TableMark mark) {
     tigercore::TableReading reading =
-        tigercore::ReadingOf({Services(), gRecordFile, gRecordIndex, gCurrentJob, '0', '8'}, kRecordTypes[mark],
-                             &gTableAllocated[mark]);
+        tigercore::ReadingOf({Services(), gRecordFile, gRecordIndex, gCurrentJob, '0', '8', &gRecordFilePath},
+                             kRecordTypes[mark], &gTableAllocated[mark]);
     // A type 3 line may end inside its voting districts.
     reading.linesMayEndEarly = mark == kType3Table;
     return reading;

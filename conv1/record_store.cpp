@@ -47,6 +47,7 @@ int gMaxRtsq = 0;
 int gLandmarkBorderLineCount = 0;
 int gTribalSubdivisionBorderLineCount = 0;
 platform::FilePtr gRecordFile;
+std::string gRecordFilePath;
 int gRecordIndex = 0;
 platform::FilePtr gTypeAScratchFile;
 
@@ -70,6 +71,7 @@ void ReleaseRecordStore() {
     // A table without its mark holds no storage, so releasing every table
     // is releasing the marked ones.
     gRecordFile.reset();
+    gRecordFilePath.clear();
     ResetRecordStore();
 }
 

@@ -93,6 +93,8 @@ extern int gTribalSubdivisionBorderLineCount;
 
 // The record file being read, opened by the driver; the reader closes it.
 extern platform::FilePtr gRecordFile;
+// Where it was found, named by the reader's lines; empty when not known.
+extern std::string gRecordFilePath;
 // The row being parsed.
 extern int gRecordIndex;
 // The scratch file of the type A rows (a.tmp), open during the polygon stage.

@@ -33,7 +33,7 @@ bool SecondEdition2004() { return gEditionYear == 2004 && gSecondEdition == 1; }
 
 // The job state the driver's frame runs on.
 tigercore::CountyRunState RunState() {
-    return {gRecordFile, gTypeAScratchFile, gScratchFolder, gConversionStatus, Services()};
+    return {gRecordFile, gTypeAScratchFile, gScratchFolder, gConversionStatus, Services(), &gRecordFilePath};
 }
 
 // Current geography, Census 2000 and other vintages, in call order.

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "shapeio/county_change.h"
 #include "shapeio/dbase_table_writer.h"
+#include "shapeio/layer_output.h"
 #include "tigercore/sort_keys.h"
 #include "tigercore/landmark_water_layers.h"
 
@@ -82,8 +83,7 @@ std::string LandmarkTablePath(const char* name) {
     std::string stem = gCountyBaseName + name;
     if (gOrganisationMode == '2' || gOrganisationMode == '3') {
         folder = gOutputPrefix + kLandmarkLayer.themeFolder + "/";
-        if (platform::MakeDirectory(folder)) Services().WriteLogText("directory " + folder + " created\n");
-        else Services().WriteLogText("directory " + folder + " not created\n");
+        shapeio::MakeFolderLogged(Services(), folder);
         if (gOrganisationMode == '3') stem = name;
     }
     return folder + stem + ".dbf";

@@ -7,6 +7,7 @@
 #include "tigercore/polygon_key_index.h"
 #include "tigercore/scratch_rows.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <new>
@@ -370,10 +371,10 @@ void AssemblePolygonInfoA() {
 
     // The rows move to the scratch file; builders read them back by row number.
     size_t rows = static_cast<size_t>(gTypeACount);
+    errno = 0;  // a failure tells why
     size_t written = std::fwrite(gTypeARecords.data(), sizeof(TypeARecord), rows, gTypeAScratchFile.get());
     if (written < rows || std::fflush(gTypeAScratchFile.get()) != 0) {
-        WriteLogLine("Cannot write scratch file.  Disk area too small");
-        Services().FailCounty();
+        tigercore::ScratchRowsNotWritten(Services(), Services().ScratchPath("a.tmp"));
         return;
     }
     ReleaseTypeARecords();

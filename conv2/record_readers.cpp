@@ -28,7 +28,7 @@ constexpr char kRecordTypes[kTableMarkCount + 1] = {'1', '2', 'I', '4', '5', '6'
 // How one record type of this library is read, with the messages most
 // types give.
 tigercore::TableReading Reading(int mark) {
-    return tigercore::ReadingOf({Services(), gRecordFile, gRecordIndex, gCurrentJob, '9', 'd'},
+    return tigercore::ReadingOf({Services(), gRecordFile, gRecordIndex, gCurrentJob, '9', 'd', &gRecordFilePath},
                                 kRecordTypes[mark == kNoMark ? kTableMarkCount : mark],
                                 mark == kNoMark ? nullptr : &gTableAllocated[static_cast<size_t>(mark)]);
 }

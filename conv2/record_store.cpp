@@ -48,6 +48,7 @@ std::array<unsigned char, kTableMarkCount> gTableAllocated{};
 std::array<int, tigercore::kLineClassCount> gCfccClassCounts{};
 int gMaxRtsq = 0;
 platform::FilePtr gRecordFile;
+std::string gRecordFilePath;
 int gRecordIndex = 0;
 platform::FilePtr gTypeAScratchFile;
 
@@ -78,6 +79,7 @@ void ReleaseRecordStore() {
     // A table without its mark holds no storage, so releasing every table is
     // releasing the marked ones and the type M table.
     gRecordFile.reset();
+    gRecordFilePath.clear();
     ResetRecordStore();
 }
 

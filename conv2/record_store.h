@@ -89,6 +89,8 @@ extern int gMaxRtsq;
 
 // The record file being read, opened by the driver; the reader closes it.
 extern platform::FilePtr gRecordFile;
+// Where it was found, named by the reader's lines; empty when not known.
+extern std::string gRecordFilePath;
 // The row being parsed.
 extern int gRecordIndex;
 

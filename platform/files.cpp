@@ -357,10 +357,15 @@ std::string TypeOneFileBeside(const std::string& path) {
     return FindFileAnyCase(path.substr(0, path.size() - 1) + "1");
 }
 
-FilePtr OpenAnyCase(const std::string& path, const char* mode) {
+FilePtr OpenAnyCase(const std::string& path, const char* mode, std::string* foundPath) {
     const FoundFile found = LookUpAnyCase(path);
+    if (foundPath) foundPath->clear();
     switch (found.kind) {
-        case FoundFile::Kind::kFile: return OpenFile(found.path, mode);
+        case FoundFile::Kind::kFile: {
+            FilePtr file = OpenFile(found.path, mode);
+            if (file && foundPath) *foundPath = found.path;
+            return file;
+        }
         case FoundFile::Kind::kMissing: errno = ENOENT; break;
         case FoundFile::Kind::kNoFile: errno = kNotRegularFile; break;
         case FoundFile::Kind::kUnlisted: errno = found.error; break;

@@ -69,8 +69,9 @@ bool IsOtherRecordFile(const std::string& path);
 // (LookUpAnyCase). Null when it cannot: errno ENOENT only when no such name
 // is there; kNotRegularFile when what stands there is no regular file, never
 // opened (a FIFO is not waited on); else why the file, or its folder, could
-// not be read.
-FilePtr OpenAnyCase(const std::string& path, const char* mode);
+// not be read. `found` (when given) gets the path of the file opened, or
+// becomes empty.
+FilePtr OpenAnyCase(const std::string& path, const char* mode, std::string* found = nullptr);
 
 // Makes one directory; its parent must exist. False when it could not be made,
 // which includes a directory that exists already.

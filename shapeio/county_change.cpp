@@ -8,6 +8,7 @@
 #include "shapeio/shapefile_parts.h"
 #include "shapeio/stream_io.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <set>
 #include <sstream>
@@ -229,6 +230,7 @@ bool CountyChange::Open(const std::string& folder, JobServices& services,
     // The journal of a change left open stays on disk for the next run.
     journal_.reset();
     removals_.clear();
+    madeFolders_.clear();
     folder_ = folder;
     open_ = true;
     listBody_ = HeadBody(std::string());
@@ -291,18 +293,20 @@ bool CountyChange::Agrees(const std::string& path, JobServices& services) const 
     return true;
 }
 
+void CountyChange::SayPassedOver(JobServices& services) const {
+    if (passedOver_.empty()) return;
+    // Every file asked for holds it: said in short.
+    std::string files = "every merged file asked for (" + std::to_string(passedOver_.size()) + ")";
+    if (!added_.empty()) {
+        files.clear();
+        for (const std::string& path : passedOver_) files += (files.empty() ? "" : ", ") + Relative(path);
+    }
+    services.ShowMessage(services.CountyName() + " (" + key_.Describe() + ") is already in " + files +
+                         " of the merged layers of " + folder_ + ": it is not added again");
+}
+
 bool CountyChange::Record(JobServices& services, bool converted) {
     if (!open_) return true;
-    if (!passedOver_.empty()) {
-        // Every file asked for holds it: said in short.
-        std::string files = "every merged file asked for (" + std::to_string(passedOver_.size()) + ")";
-        if (!added_.empty()) {
-            files.clear();
-            for (const std::string& path : passedOver_) files += (files.empty() ? "" : ", ") + Relative(path);
-        }
-        services.ShowMessage(services.CountyName() + " (" + key_.Describe() + ") is already in " + files +
-                             " of the merged layers of " + folder_ + ": it is not added again");
-    }
     return !converted || (added_.empty() && (!identified_ || heldBefore_.empty())) || WriteRecord(services);
 }
 
@@ -375,6 +379,13 @@ void NoteMerged(JobServices& services, const std::string& path, bool made) {
 bool PlaceCountyFile(JobServices& services, platform::PrivateFile& made) {
     CountyChange* change = services.Change();
     const std::string path = made.target();
+    // What stands there and is no file (a folder) is never replaced, at
+    // once or at the commit: the copy is not placed.
+    if (platform::KindOfPath(path) == platform::PathKind::kOther) {
+        made.Discard();
+        errno = platform::IsDirectory(path) ? EISDIR : EEXIST;
+        return false;
+    }
     if (change && change->IsOpen() && change->Changes()) {
         change->TheJournal(services).PlaceAtCommit(path, std::move(made));
         return true;
@@ -409,10 +420,18 @@ bool CountyChange::End(JobServices& services, bool converted) {
     open_ = false;
     if (!converted) listPlaced_ = false;
     const bool ended = converted ? Commit(services) : Undo(services);
+    // A county that failed says only that.
+    if (converted && ended) SayPassedOver(services);
     if (converted && ended && !identified_ && !added_.empty()) {
         services.ShowMessage(services.CountyName() + " has no type I record to tell it by: it is added to the merged " +
                              "layers of " + folder_ + " unchecked, and converting it again adds it again");
     }
+    // Put back means as they were: without the layer folders it made.
+    if (!converted || !ended) {
+        for (auto folder = madeFolders_.rbegin(); folder != madeFolders_.rend(); ++folder)
+            platform::RemoveEmptyFolder(*folder);
+    }
+    madeFolders_.clear();
     journal_.reset();
     removals_.clear();
     return ended;

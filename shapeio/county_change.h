@@ -56,11 +56,9 @@ public:
     // made anew), to be recorded when the change is committed.
     void Added(const std::string& path, bool made) { added_.push_back({path, made}); }
     // Once the county's files are written, before they are made durable:
-    // says once, on screen and in the log, which files held the county and
-    // were passed over, and, for a county `converted`, adds the files it was
-    // added to to the record (journaled, made durable with the county's
-    // files). False (logged, the county failed) when the record could not be
-    // written.
+    // for a county `converted`, adds the files it was added to to the record
+    // (journaled, made durable with the county's files). False (logged, the
+    // county failed) when the record could not be written.
     bool Record(JobServices& services, bool converted);
     // The county's journal (kChangeJournalName in the folder): one for the
     // county, however many layers continue the files it guards.
@@ -71,6 +69,11 @@ public:
     // `path` is removed when the change is committed (a table that was left
     // without rows); it stays when the change is undone.
     void RemoveAtCommit(const std::string& path) { removals_.push_back(path); }
+    // The layer folder `folder` was made for the county: it goes again,
+    // when empty, with a change that is put back.
+    void MadeFolder(const std::string& folder) {
+        if (open_) madeFolders_.push_back(folder);
+    }
     // Ends the change: committed when `converted`, else undone and logged
     // ("The merged layers of <folder> were put back as they were before
     // this county"). A commit takes three flushes of the folder's file
@@ -82,7 +85,9 @@ public:
     // journaled is put back by the next run. A committed change whose journal
     // cannot be removed is logged and leaves its commit list, so that the
     // next run removes that journal. A commit leaves its list in place until
-    // Finish.
+    // Finish. A county committed says once, on screen and in the log, which
+    // files held it already and were passed over; one that failed says
+    // nothing of them.
     bool End(JobServices& services, bool converted);
     // The run's very last step, once its log is complete: removes the
     // commit list, after which the change is done. A list that cannot be
@@ -95,6 +100,8 @@ private:
     // Adds the files the county was added to to the record; false (logged,
     // the county failed) when it could not be written.
     bool WriteRecord(JobServices& services);
+    // The files that held the county and were passed over, said once.
+    void SayPassedOver(JobServices& services) const;
     // `path` relative to the folder; "" when it lies elsewhere.
     std::string Relative(const std::string& path) const;
     // Removes the tables the change left without rows.
@@ -108,6 +115,7 @@ private:
     std::string listBody_;
     std::unique_ptr<Journal> journal_;
     std::vector<std::string> removals_;
+    std::vector<std::string> madeFolders_;
     // The county as the record knows it.
     bool identified_ = false;
     CountyKey key_;
@@ -137,7 +145,8 @@ void NoteMerged(JobServices& services, const std::string& path, bool made);
 // commit (journaled: a county undone or stopped takes it away again, or
 // puts back the one it replaced); a county that failed without changing
 // them leaves none; else at once, made durable with the county's files.
-// False (errno set) when it could not be placed.
+// False (errno set) when it could not be placed, as when a folder stands
+// there (EISDIR): it is never replaced.
 bool PlaceCountyFile(JobServices& services, platform::PrivateFile& made);
 
 // Before a merged county changes anything in `folder` (held against other

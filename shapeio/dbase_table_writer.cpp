@@ -56,7 +56,9 @@ bool DbfTableWriter::Open(const std::string& path, const DbfFieldDef* fields, Op
     bool continued = false;
     if (mode != OpenMode::kCreate) {
         if (!file_.OpenExisting(path, *journal_)) {
-            // A table there that cannot be opened keeps its rows: the county fails.
+            // A table there that cannot be opened keeps its rows: the county
+            // fails. A journal that could not take it has said why.
+            if (services_.CountyFailed()) failed_ = true;
             if (!file_.NothingThere()) return Fail("Could not open file", SystemReason());
             if (mode == OpenMode::kContinue) return Fail("Could not open file", SystemReason());
         } else {

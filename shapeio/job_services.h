@@ -56,6 +56,9 @@ public:
     // The files the county has kept, made durable when it ends
     // (kept_files.h); null: each file is made durable as it is closed.
     virtual KeptFiles* Kept() { return nullptr; }
+    // A layer folder was made for the county (MakeFolderLogged): a county
+    // whose change of merged layers is put back takes it away again.
+    virtual void FolderMade(const std::string& folder) { (void)folder; }
 };
 
 }  // namespace shapeio

@@ -449,8 +449,9 @@ bool Journal::Append(const std::string& record) {
     if (std::FILE* stream = Stream()) {
         // A layer's journal has each record on disk before the change it
         // guards; a change's goes to disk with the county's flushes.
-        return WriteAll(stream, Frame(digits_, record)) &&
-               (Defers() ? std::fflush(stream) == 0 : platform::SyncFile(stream));
+        return (WriteAll(stream, Frame(digits_, record)) &&
+                (Defers() ? std::fflush(stream) == 0 : platform::SyncFile(stream))) ||
+               SayNotWritten();
     }
     if (closed_) return false;  // a closed journal takes nothing more
     // The journal's head (the county, a change's lengths, and the first
@@ -461,13 +462,15 @@ bool Journal::Append(const std::string& record) {
     const std::string county = services_ ? services_->CountyName() : std::string();
     const std::string head = (county.empty() || !PlainName(county) ? std::string() : Header("county", county, "")) +
                              (Defers() ? Lengths() : std::string()) + record;
-    if (!unplaced_.Create(path_)) return false;
+    if (!unplaced_.Create(path_)) return SayNotWritten();
     // The private name's digits, which no other journal has.
     digits_ = unplaced_.privatePath().substr(unplaced_.privatePath().size() - kDigits);
     const std::string text = (Defers() ? kCheckedChangeMagic : kCheckedMagic) + digits_ + "\n" + Frame(digits_, head);
     if (!WriteAll(unplaced_.get(), text) || std::fflush(unplaced_.get()) != 0) {
+        const int error = errno;
         unplaced_.Discard();
-        return false;
+        errno = error;
+        return SayNotWritten();
     }
     // Made at the commit, it goes to disk with the commit's first flush and
     // takes its name before anything is written in (Apply).
@@ -488,6 +491,19 @@ bool Journal::Place() {
     file_ = unplaced_.PlaceAsNew();
     if (!file_) SayWhatIsInTheWay();
     return file_ != nullptr;
+}
+
+bool Journal::SayNotWritten() const {
+    // The commit says its own failure.
+    if (!services_ || preparing_) return false;
+    const int error = errno;
+    // The county's cause, not the line of the writer whose file it guards.
+    services_->WriteLogLine("Could not write the journal " + path_ + SystemReason() + " before " +
+                            (Defers() ? "the merged layers" : "its layer's files") +
+                            " changed: they are as they were before this county");
+    services_->FailCounty();
+    errno = error;
+    return false;
 }
 
 void Journal::SayFlushFailed() {

@@ -149,6 +149,10 @@ private:
     void SayWhatIsInTheWay() const;
     // Logs a failed flush of the journal (`failure_`): the county's cause.
     void SayFlushFailed();
+    // Logs that a record could not be written to the journal (errno says
+    // why), outside a commit, which says its own: the county's cause, the
+    // files it guards not changed yet. False.
+    bool SayNotWritten() const;
     std::string Header(const char* kind, const std::string& name, const std::string& numbers) const;
 
     // The name of `file` in the journal's records.

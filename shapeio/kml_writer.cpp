@@ -244,7 +244,8 @@ public:
     bool OpenMerged() {
         continued_ = output_.Merged() && file_.OpenExisting(path_, journal_.get());
         if (output_.Merged() && !continued_ && !file_.NothingThere()) {
-            return Fail(services_, "Could not open file " + path_ + SystemReason());
+            // A journal that could not take it has said why.
+            return services_.CountyFailed() ? false : Fail(services_, "Could not open file " + path_ + SystemReason());
         }
         if (!continued_) return true;
         int64_t closingAt = -1;

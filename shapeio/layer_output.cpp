@@ -22,8 +22,12 @@ bool RefusesLayerLink(JobServices& services, const std::string& path) {
 }
 
 void MakeFolderLogged(JobServices& services, const std::string& folder) {
-    if (platform::MakeDirectory(folder)) services.WriteLogText("directory " + folder + " created\n");
-    else services.WriteLogText("directory " + folder + " not created\n");
+    if (!platform::MakeDirectory(folder)) {
+        services.WriteLogText("directory " + folder + " not created\n");
+        return;
+    }
+    services.WriteLogText("directory " + folder + " created\n");
+    services.FolderMade(folder);
 }
 
 std::string MergedLayerPath(const CountyOutput& county, const char* themeFolder, const std::string& mergedStem,

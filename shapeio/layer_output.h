@@ -35,7 +35,8 @@ bool RefusesLink(JobServices& services, const std::string& path);
 // the output folder.
 bool RefusesLayerLink(JobServices& services, const std::string& path);
 
-// Makes a folder and logs "directory <folder> created" or "... not created".
+// Makes a folder and logs "directory <folder> created" or "... not created";
+// one made is told to the job (JobServices::FolderMade).
 void MakeFolderLogged(JobServices& services, const std::string& folder);
 
 // Where a layer goes by the organisation: the county's folder for '0' and

@@ -31,8 +31,11 @@ bool WriteReported(std::FILE* file, const std::string& bytes, const char* format
 }  // namespace
 
 void SHP_Fatal_Error(JobServices& services, const std::string& text) {
+    // The reason of the failure stays for the line that may follow.
+    const int error = errno;
     services.WriteLogLine(text);
     services.FailCounty();
+    errno = error;
 }
 
 ShpHeader SHP_New_Header(int32_t shapeType) {

@@ -38,6 +38,12 @@ bool ShapefileLayerWriter::Fail(const std::string& message) {
     return Fail();
 }
 
+bool ShapefileLayerWriter::FailWriting(const GuardedFile& file) {
+    // Beside the writer's own line, which names neither.
+    services_.WriteLogLine("Could not write to file " + file.path() + SystemReason());
+    return Fail();
+}
+
 bool ShapefileLayerWriter::Open(const LayerOutput& output, int32_t shapeType, const DbfFieldDef* fields) {
     if (open_) RollbackAll();
     output_ = output;
@@ -67,9 +73,10 @@ bool ShapefileLayerWriter::Open(const LayerOutput& output, int32_t shapeType, co
     shx_.SyncLater(services_.Kept());
     bool continued = false;
     const bool shxOpened = journal && shx_.OpenExisting(shxPath, *journal);
-    // An index file there that cannot be opened keeps the layer's rows.
+    // An index file there that cannot be opened keeps the layer's rows. A
+    // journal that could not take it has said why.
     if (journal && !shxOpened && !shx_.NothingThere()) {
-        return Fail("Could not open file " + shxPath + SystemReason());
+        return services_.CountyFailed() ? Fail() : Fail("Could not open file " + shxPath + SystemReason());
     }
     if (shxOpened) {
         if (shx_.originalSize() > 0) {
@@ -88,7 +95,9 @@ bool ShapefileLayerWriter::Open(const LayerOutput& output, int32_t shapeType, co
     if (!continued && !shx_.Create(shxPath, journal)) return Fail("Could not open file " + shxPath + SystemReason());
 
     if (continued) {
-        if (!shp_.OpenExisting(shpPath, *journal)) return Fail("Could not open file " + shpPath + SystemReason());
+        if (!shp_.OpenExisting(shpPath, *journal)) {
+            return services_.CountyFailed() ? Fail() : Fail("Could not open file " + shpPath + SystemReason());
+        }
     } else if (!shp_.Create(shpPath, journal)) {
         return Fail("Could not open file " + shpPath + SystemReason());
     }
@@ -117,9 +126,8 @@ bool ShapefileLayerWriter::Open(const LayerOutput& output, int32_t shapeType, co
     } else {
         // Placeholder headers; the final ones are written by Finish().
         ShpHeader header = SHP_New_Header(shapeType);
-        if (!SHP_Write_Header(shp_.get(), header, services_) || !SHP_Write_Header(shx_.get(), header, services_)) {
-            return Fail();
-        }
+        if (!SHP_Write_Header(shp_.get(), header, services_)) return FailWriting(shp_);
+        if (!SHP_Write_Header(shx_.get(), header, services_)) return FailWriting(shx_);
         state_.shpOffset = 100;
         state_.shxOffset = 100;
     }
@@ -135,12 +143,12 @@ bool ShapefileLayerWriter::WriteRecord(int64_t contentLength, const std::string&
     const int64_t recordOffset = state_.shpOffset;
     ShpRecordHeader header{existingCount_ + added_ + 1, contentLength};
     if (!dbf_.WriteRecord(record)) return Fail();
-    if (!SHP_Write_Record_Header(shp_.get(), header, services_)) return Fail();
+    if (!SHP_Write_Record_Header(shp_.get(), header, services_)) return FailWriting(shp_);
     bool written = arc ? SHP_Write_Arc(shp_.get(), *arc, state_, services_)
                        : SHP_Write_Point(shp_.get(), *point, state_, services_);
-    if (!written) return Fail();
+    if (!written) return FailWriting(shp_);
     if (!SHP_Write_Index(shx_.get(), ShxIndexEntry{recordOffset, state_.shpContentLength}, state_, services_)) {
-        return Fail();
+        return FailWriting(shx_);
     }
     if (shapeBox.xmin <= shapeBox.xmax) {
         WidenBox(layerBox_, shapeBox.xmin, shapeBox.ymin);
@@ -179,9 +187,9 @@ bool ShapefileLayerWriter::Finish() {
     ShpHeader header = SHP_New_Header(shapeType_);
     header.box = layerBox_;
     header.fileLength = state_.shpOffset;
-    if (!SHP_Write_Header(shp_.get(), header, services_)) return Fail();
+    if (!SHP_Write_Header(shp_.get(), header, services_)) return FailWriting(shp_);
     header.fileLength = state_.shxOffset;
-    if (!SHP_Write_Header(shx_.get(), header, services_)) return Fail();
+    if (!SHP_Write_Header(shx_.get(), header, services_)) return FailWriting(shx_);
     if (!shp_.Close(state_.shpOffset)) return Fail("Could not write to file " + shp_.path() + SystemReason());
     if (!shx_.Close(state_.shxOffset)) return Fail("Could not write to file " + shx_.path() + SystemReason());
     // The table is closed last; when it fails it is undone, and so are the others.

@@ -59,6 +59,9 @@ public:
 private:
     bool Fail();
     bool Fail(const std::string& message);
+    // A write of the shapefile writer to `file` failed (errno says why, its
+    // own line said how much it wrote): a line naming the file and why.
+    bool FailWriting(const GuardedFile& file);
     bool WriteRecord(int64_t contentLength, const std::string& record, const ShpArc* arc, const ShpPoint* point,
                      const BoundingBox& shapeBox);
     void RollbackAll();

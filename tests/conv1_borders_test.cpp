@@ -255,7 +255,9 @@ TEST_F(BordersTest, AFailedScratchWriteKeepsTheTableAndAbandonsTheCounty) {
     DeterminePolygonBorders(kTypeASides);
     EXPECT_TRUE(gConversionStatus == -1 && gTypeARecords.size() == 1u);
     std::fflush(gLogFile.get());
-    EXPECT_EQ(testsupport::ReadFile(dir / "county.log"), "Cannot write scratch file.  Disk area too small\n");
+    EXPECT_EQ(testsupport::ReadFile(dir / "county.log"),
+              "Cannot write scratch file.  Disk area too small\nCould not write to file a.tmp in " + gOutputDir +
+                  "/ (bad file descriptor)\n");
 }
 
 TEST_F(BordersTest, SidesNeverResolvedReadNoPolygon) {

@@ -20,6 +20,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 TEST(ConvertCountyOptions, MakesStringsAndRefusesTheEditionAndABareOrganisation) {
@@ -216,4 +217,26 @@ TEST(ConvertCountyOptions, TheLineOfAMergedFolderThatRefusesTheCounty) {
                                                                                                   "journal of the merged layers goes"));
         EXPECT_TRUE(!old || testsupport::Tree(out) == before);
     }
+}
+
+// A log that cannot be opened (a folder stands at its name) is said with
+// why on the screen, and convert_county points at no log.
+TEST(ConvertCountyOptions, ALogThatCannotBeOpenedIsNotPointedAt) {
+    testsupport::TempDir dir;
+    const std::string input = countygen::WriteCounty(countygen::CountySpec(), dir.path()).type1Path;
+    ASSERT_TRUE(platform::MakeDirectory(dir / "TGR25901.log"));
+    const int screen = ::open((dir / "screen").c_str(), O_CREAT | O_WRONLY, 0644), saved = ::dup(2);
+    std::fflush(stderr);
+    ASSERT_GE(::dup2(screen, 2), 0);
+    std::ostringstream said, err;
+    const int status =
+        convertcounty::RunCommandLine({input, dir.path(), testsupport::Options('c', '0', {9})}, said, err);
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    ::close(screen);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err.str(), "convert_county: TGR25901 failed\n");
+    EXPECT_HAS(testsupport::ReadFile(dir / "screen"),
+               "Cannot open the log file " + dir / "TGR25901.log" + " (is a directory): county " + input);
 }

@@ -6,10 +6,13 @@
 #include "support/temp_dir.h"
 #include "tigercore/county_dialog.h"
 #include "tigercore/county_run.h"
+#include "tigercore/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -148,3 +151,34 @@ TEST(CountyFrame, UnpackedFilesAreRemovedButNotThroughALink) {
 }
 
 }  // namespace
+
+// A scratch folder made but not opened (no descriptor left) goes again, and
+// the line that fails the county says so.
+TEST(CountyFrame, AScratchFolderThatCannotBeOpenedIsRemoved) {
+    testsupport::TempDir dir;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Every descriptor is taken: the folder's opening fails.
+        rlimit limit{};
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+        const rlim_t was = limit.rlim_cur;
+        const int next = ::dup(0);
+        ::close(next);
+        limit.rlim_cur = static_cast<rlim_t>(next);
+        tigercore::ScratchFolder folder;
+        testsupport::FakeJobServices services;
+        bool held = ::setrlimit(RLIMIT_NOFILE, &limit) == 0 &&
+                    !tigercore::MakeCountyScratch(folder, dir.path(), "", false, services) && services.failed;
+        limit.rlim_cur = was;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        held = held && platform::ListDirectory(dir.path()).empty() &&
+               services.log.find("(Too many open files): " + dir.path() + "/.pellard-scratch-") != std::string::npos &&
+               services.log.find(" was made for them, could not be opened and was removed again\n") !=
+                   std::string::npos;
+        if (!held) std::fputs(services.log.c_str(), stderr);
+        ::_exit(held ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}

@@ -13,6 +13,7 @@
 #include "support/county_files.h"
 #include "support/fake_job_services.h"
 #include "support/fault_job.h"
+#include "support/file_size_limit.h"
 #include "support/text_checks.h"
 
 using namespace testsupport;
@@ -51,6 +52,30 @@ TEST(MergedFileFaults, FileThereButNotOpenedStaysAsItIs) {
         }));
         EXPECT_TRUE(FolderFiles(dir.path()) == before) << locked;
     }
+}
+
+// A journal that cannot be written (a full disk) stops the county before
+// the file it guards changes, and its line says so: no line says the file
+// could not be opened.
+TEST(MergedFileFaults, AJournalThatCannotBeWrittenIsNamed) {
+    TempDir dir;
+    const shapeio::LayerOutput output{dir.path() + "/", "lkA", '3'};
+    auto writeCounty = [&](FakeJobServices& services, long long id) {
+        shapeio::ShapefileLayerWriter layer(services);
+        return layer.Open(output, shapeio::kShapePolyLine, kIdFields) &&
+               layer.AddArc(kLine, 2, shapeio::DbfRecord(kIdFields).AddNumber(id).text()) && layer.Finish();
+    };
+    FakeJobServices first, second;
+    ASSERT_TRUE(writeCounty(first, 7));
+    const std::map<std::string, std::string> before = FolderFiles(dir.path());
+    {
+        FileSizeLimit full(20);
+        EXPECT_FALSE(writeCounty(second, 8));
+    }
+    EXPECT_EQ(second.log, "Could not write the journal " + (dir / "lkA.journal") +
+                              " (file too large) before its layer's files changed: they are as they were before this "
+                              "county\n");
+    EXPECT_TRUE(second.failed && FolderFiles(dir.path()) == before);
 }
 
 // A file a change replaced whole is put back byte for byte, whether the new
@@ -247,4 +272,36 @@ TEST(MergedFileFaults, TwoReleasesOfACountyAreBothAdded) {
     }
     EXPECT_EQ(CountOf(ReadFile(dir / "county/ctycu.kml"), "<Folder><name>25901</name>"), 2);
     EXPECT_LACKS(ReadFile(dir / "TGR25901.log"), "is already in");
+}
+
+// A folder where a merged county's .met copy goes is left as it is: the
+// copy is not placed, the log says why, and the county converts, run after
+// run, into the layers a run without that folder makes.
+TEST(MergedFileFaults, AFolderWhereTheMetCopyGoesIsLeftAsItIs) {
+    TempDir dir, ref, outDir;
+    const auto [first, second] = WriteTwoCounties(dir.path());
+    const std::string out = outDir.path(), options = Options('c', '3', {1, 9});
+    ASSERT_EQ(ConvertCounty(first, ref.path(), options) + ConvertCounty(second, ref.path(), options), 0);
+    ASSERT_EQ(ConvertCounty(first, out, options), 0);
+    ASSERT_TRUE(platform::MakeDirectory(out + "/TGR25903.met"));
+    for (int run = 0; run < 2; ++run) EXPECT_EQ(ConvertCounty(second, out, options), 0) << run;
+    EXPECT_HAS(ReadFile(out + "/TGR25903.log"), "Could not copy metadata file " + out + "/TGR25903.met (");
+    std::map<std::string, std::string> expected = Tree(ref.path());
+    expected.erase("TGR25903.met");
+    expected["TGR25903.met/"];
+    EXPECT_TRUE(Tree(out) == expected);
+}
+
+// A merged county that fails after it made layer folders takes them away
+// with the rest of its change: the folder is as it was.
+TEST(MergedFileFaults, AFailedCountyLeavesNoLayerFolderOfItsOwn) {
+    TempDir dir, outDir;
+    const auto [first, second] = WriteTwoCounties(dir.path());
+    const std::string out = outDir.path(), rta = second.substr(0, second.size() - 1) + "A";
+    ASSERT_EQ(ConvertCounty(first, out, Options('c', '3', {9})), 0);
+    const std::string records = ReadFile(rta);
+    WriteFile(rta, records.substr(0, records.size() - 30));  // its last record cut
+    const std::map<std::string, std::string> before = Tree(out);
+    EXPECT_EQ(ConvertCounty(second, out, Options('c', '3', {1, 9})), 1);
+    EXPECT_TRUE(Tree(out) == before);
 }

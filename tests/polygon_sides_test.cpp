@@ -296,7 +296,8 @@ TEST_F(SidesTest, ScratchFileThatCannotTakeTheRowsFailsTheCounty) {
     SetLines({Line("1", "25025", "0000000001", "     ", "          ")});
     AssemblePolygonInfoA();
     EXPECT_EQ(gConversionStatus, -1);
-    EXPECT_EQ(Log(), "Cannot write scratch file.  Disk area too small\n");
+    EXPECT_EQ(Log(), "Cannot write scratch file.  Disk area too small\nCould not write to file a.tmp in " + dir.path() +
+                         " (bad file descriptor)\n");
     EXPECT_EQ(gTypeARecords.size(), 1u);  // still in memory, released with the county
 }
 

@@ -337,6 +337,8 @@ TEST(ShapefileLayerFailure, FullDiskKeepsTheEarlierCounties) {
     }
     EXPECT_TRUE(services.failed);
     EXPECT_NE(std::string::npos, services.log.find("Error: numWritten in record header is = ")) << services.log;
+    const std::string named = "\nCould not write to file " + (dir / "lkA.shp") + " (file too large)";
+    EXPECT_NE(std::string::npos, services.log.find(named)) << services.log;
     EXPECT_EQ(shp, ReadFile(dir / "lkA.shp"));
     EXPECT_EQ(shx, ReadFile(dir / "lkA.shx"));
     EXPECT_EQ(dbf, ReadFile(dir / "lkA.dbf"));

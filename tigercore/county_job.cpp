@@ -68,7 +68,7 @@ platform::FilePtr OpenCountyLog(const std::string& path, const std::string& edit
     platform::FilePtr log = platform::OpenToAppend(path);
     if (!log) {
         const std::string why =
-            errno == ELOOP ? " (a symbolic link stands there and is not followed)" : platform::NotRegularReason();
+            errno == ELOOP ? " (a symbolic link stands there and is not followed)" : shapeio::SystemReason();
         std::fprintf(stderr, "Cannot open the log file %s%s: county %s not converted\n", path.c_str(), why.c_str(),
                      inputPath.c_str());
         return log;
@@ -141,9 +141,9 @@ void WriteVersionFile(shapeio::JobServices& services, const std::string& outputP
 
 bool StartCountyFiles(ScratchFolder& folder, const std::string& outputDir, const std::string& countyFolder,
                       bool mergedLayers, const std::string& inputPath, platform::FilePtr& recordFile,
-                      bool& missingFile, shapeio::JobServices& services) {
+                      std::string* recordPath, bool& missingFile, shapeio::JobServices& services) {
     if (!MakeCountyScratch(folder, outputDir, countyFolder, mergedLayers, services)) return false;
-    recordFile = platform::OpenAnyCase(inputPath, "r");
+    recordFile = platform::OpenAnyCase(inputPath, "r", recordPath);
     if (recordFile) return true;
     if (errno == ENOENT) {
         services.WriteLogLine(platform::Format("Could not open file %s. Program will terminate", inputPath.c_str()));

@@ -27,7 +27,7 @@ bool CountyRun::OpenRecordFile(const std::string& suffix, const char* message) {
     // A county that has failed opens nothing more, and says nothing more.
     if (Failed()) return false;
     const std::string path = RecordFilePath(suffix);
-    state_.recordFile = platform::OpenAnyCase(path, "r");
+    state_.recordFile = platform::OpenAnyCase(path, "r", state_.recordPath);
     if (state_.recordFile) return true;
     // Only a file that is not there is done without.
     if (errno != ENOENT) return CannotRead(path);
@@ -66,7 +66,7 @@ bool CountyRun::StartCounty(const std::string& outputDir, bool mergedLayers, Sta
     ReleaseShapePoints();
     return OfEditionChosen(typeISuffix) &&
            StartCountyFiles(state_.scratchFolder, outputDir, job_.outputDirText, mergedLayers, job_.inputPath,
-                            state_.recordFile, missingRequired_, state_.services) &&
+                            state_.recordFile, state_.recordPath, missingRequired_, state_.services) &&
            OfTheFoldersEdition() && Call(readType1);
 }
 
@@ -125,6 +125,7 @@ bool CountyRun::IdentifyCounty(const std::string& typeISuffix, int codeColumn) {
 }
 
 bool CountyRun::EndCountyFiles(bool converted) {
+    if (state_.recordPath) state_.recordPath->clear();
     return tigercore::EndCountyFiles(state_.recordFile, state_.typeAScratchFile, typeAScratchPath_,
                                      state_.scratchFolder, converted, state_.services);
 }

@@ -22,6 +22,9 @@ struct CountyRunState {
     ScratchFolder& scratchFolder;
     int& status;  // 0 go on, -1 the county is abandoned
     shapeio::JobServices& services;
+    // Where the record file being read was found, for its reader's lines;
+    // null: not kept.
+    std::string* recordPath = nullptr;
 };
 
 class CountyRun {

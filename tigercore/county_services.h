@@ -55,6 +55,7 @@ public:
     }
     shapeio::CountyChange* Change() override { return &change_; }
     shapeio::KeptFiles* Kept() override { return &kept_; }
+    void FolderMade(const std::string& folder) override { change_.MadeFolder(folder); }
 
     const CountyJobState& state() const { return state_; }
     // A new county: no line written, no cause.

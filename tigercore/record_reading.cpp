@@ -12,6 +12,7 @@ TableReading ReadingOf(const LibraryRecords& library, char type, unsigned char* 
     reading.exactLength = type == '1' || type == '2';
     reading.services = &library.services;
     reading.file = &library.file;
+    if (library.filePath) reading.filePath = *library.filePath;
     reading.rowIndex = &library.rowIndex;
     reading.mark = mark;
     if (library.job) {

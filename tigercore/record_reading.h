@@ -20,6 +20,8 @@ struct LibraryRecords {
     // The library's first and last editions, by their edition characters.
     char firstEdition;
     char lastEdition;
+    // Where `file` was found (gRecordFilePath); null or empty: not known.
+    const std::string* filePath = nullptr;
 };
 
 // How `library` reads record type `type` into a table whose allocation mark

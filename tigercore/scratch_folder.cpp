@@ -40,6 +40,7 @@ void RemoveUnheldFolders(const std::string& parent) {
 
 bool ScratchFolder::Make(const std::string& parent) {
     RemoveFolder();
+    removed_.clear();
     const std::string where = parent.empty() ? std::string(".") : parent;
     RemoveUnheldFolders(where);
     // A run clearing folders may take the new one before it is locked here;
@@ -50,10 +51,20 @@ bool ScratchFolder::Make(const std::string& parent) {
         name.push_back('\0');
         if (!::mkdtemp(name.data())) return false;
         platform::TellFileChange(platform::FileChange::Kind::kMakeFolder, name.data());
+        errno = 0;
         if (lock_.TryHold(name.data())) {
             path_ = std::string(name.data()) + "/";
             return true;
         }
+        const int error = errno;
+        if (error == 0 || error == EWOULDBLOCK || error == ENOENT || error == ELOOP || error == ENOTDIR) continue;
+        // One this run cannot open (too many open files, say) goes again.
+        if (::rmdir(name.data()) == 0) {
+            platform::TellFileChange(platform::FileChange::Kind::kRemoveFolder, name.data());
+            removed_ = name.data();
+        }
+        errno = error;
+        return false;
     }
     return false;
 }
@@ -98,8 +109,12 @@ bool MakeCountyScratch(ScratchFolder& folder, const std::string& outputDir, cons
                                                  : std::vector<std::string>{where, countyFolder};
     for (const std::string& sub : folders) platform::RemoveUnheldPrivateFiles(sub);
     if (!folder.Make(where)) {
+        const std::string removed = folder.Removed().empty()
+                                        ? std::string()
+                                        : ": " + folder.Removed() + " was made for them, could not be opened and "
+                                                                    "was removed again";
         services.WriteLogLine("Could not make a folder for the scratch files in " + where + " (" +
-                              std::strerror(errno) + ")");
+                              std::strerror(errno) + ")" + removed);
         services.FailCounty();
         folder.Remove();
         return false;

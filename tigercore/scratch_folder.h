@@ -22,9 +22,12 @@ public:
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-    // Makes a new folder in `parent` and holds it; false (and an empty path)
-    // when it cannot be made. Folders there that no run holds go first.
+    // Makes a new folder in `parent` and holds it; false (and an empty path,
+    // errno set) when it cannot be made, or made but not opened (it is then
+    // removed again: Removed). Folders there that no run holds go first.
     bool Make(const std::string& parent);
+    // The folder the last Make made, could not open and removed; "" none.
+    const std::string& Removed() const { return removed_; }
     // Holds the parent folder against every other job that holds it (an
     // advisory lock on the folder itself), waiting as long as another one
     // does; false when the folder cannot be locked. Remove() lets go.
@@ -38,6 +41,7 @@ public:
 
 private:
     std::string path_;
+    std::string removed_;
     platform::FolderLock heldFolder_;  // the parent, held for merged layers
     platform::FolderLock lock_;        // the folder itself
 };

@@ -1,12 +1,23 @@
 #include "tigercore/scratch_rows.h"
 
 #include "platform/files.h"
+#include "platform/paths.h"
+#include "shapeio/stream_io.h"
 
 #include <cstring>
 #include <sys/mman.h>
 #include <unistd.h>
 
 namespace tigercore {
+
+void ScratchRowsNotWritten(shapeio::JobServices& services, const std::string& path) {
+    const std::string reason = shapeio::SystemReason();
+    const std::string folder = platform::DirectoryOfPath(path);
+    services.WriteLogLine("Cannot write scratch file.  Disk area too small");
+    services.WriteLogLine("Could not write to file " + platform::FileNameOfPath(path) + " in " +
+                          (folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder) + reason);
+    services.FailCounty();
+}
 
 void ScratchRows::Unmap() {
     if (mapping_) ::munmap(const_cast<unsigned char*>(mapping_), size_);

@@ -3,10 +3,18 @@
 // of the file when it can be mapped, with positioned reads when it cannot.
 #pragma once
 
+#include "shapeio/job_services.h"
+
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 namespace tigercore {
+
+// The rows could not be written to the scratch file at `path` (errno says
+// why): "Cannot write scratch file.  Disk area too small", then "Could not
+// write to file a.tmp in <folder> (<why>)"; the county fails.
+void ScratchRowsNotWritten(shapeio::JobServices& services, const std::string& path);
 
 class ScratchRows {
 public:

@@ -38,6 +38,11 @@ void FailReading(shapeio::JobServices& services, platform::FilePtr& file, const 
     file.reset();
 }
 
+std::string ReadFailure(const TableReading& reading, const RecordLineReader& lines, long long records) {
+    return reading.readMessage + (reading.filePath.empty() ? "" : " in " + reading.filePath) +
+           lines.StopReason(records);
+}
+
 void NoteOtherEdition(const TableReading& reading, size_t length) {
     if (reading.edition == '\0') return;
     const std::string note = OtherEditionNote(reading.type, length, reading.edition, reading.typeOnePath);

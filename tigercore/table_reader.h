@@ -32,6 +32,9 @@ struct TableReading {
     // for) and of a failed read: a type's own, or those of SetCommonMessages.
     std::string allocationMessage;
     std::string readMessage;
+    // Where the record file was found, named by a read error's line; empty:
+    // not known.
+    std::string filePath;
     // When not negative, the number of records the file must hold, and the
     // message when it holds another number.
     long long requiredCount = -1;
@@ -60,6 +63,12 @@ void SetCommonMessages(TableReading& reading);
 
 // A reader gives up: the reason to the log, the county abandoned, the file closed.
 void FailReading(shapeio::JobServices& services, platform::FilePtr& file, const std::string& message);
+
+// The line of a record file that could not be read whole: the type's read
+// message, " in <file>" where the file is known, and why `lines` stopped
+// short of `records` ("ERROR reading type 4 records in /data/TGR25901.RT4
+// (input/output error)").
+std::string ReadFailure(const TableReading& reading, const RecordLineReader& lines, long long records);
 
 // Why record `row` (0-based) of `length` characters is not one its parser
 // can read: shorter than the last column it reads (`needed`), cut by the
@@ -106,7 +115,7 @@ bool ReadTable(const TableReading& reading, std::vector<Row>& table, int& count,
     RecordLineReader lines(file.get());
     const long long records = lines.CountRecords();
     if (records < 0) {
-        FailReading(services, file, reading.readMessage + lines.StopReason(0));
+        FailReading(services, file, ReadFailure(reading, lines, 0));
         return false;
     }
     if (reading.requiredCount >= 0 && records != reading.requiredCount) {
@@ -143,7 +152,7 @@ bool ReadTable(const TableReading& reading, std::vector<Row>& table, int& count,
     int& row = *reading.rowIndex;
     std::string_view line;
     for (row = 0; row < count; ++row) {
-        if (!lines.NextLine(line)) return stop((reading.readMessage + lines.StopReason(count)).c_str());
+        if (!lines.NextLine(line)) return stop(ReadFailure(reading, lines, count).c_str());
         size_t length = lines.LineLength();
         if (row == count - 1) {
             const std::string_view kept = RecordLineReader::WithoutEndOfFileMarks(line);

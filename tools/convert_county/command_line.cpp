@@ -103,7 +103,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                              : vornak2::DisplayV2(input.c_str(), outputDir.c_str(), options.c_str(), 1, 1);
     if (result == 0) return 0;
     const std::string cause = older ? vornak::Services().FailureLine() : vornak2::Services().FailureLine();
-    err << FailureReport(platform::CountyBaseName(input), logPath, added.Read(), cause);
+    // A log this run wrote nothing to (one that could not be opened) is not
+    // pointed at.
+    const std::vector<std::string> lines = added.Read();
+    err << FailureReport(platform::CountyBaseName(input), lines.empty() ? std::string() : logPath, lines, cause);
     return 1;
 }
 
