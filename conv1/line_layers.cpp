@@ -114,7 +114,9 @@ bool ClassAlreadyMerged(const tigercore::LineClass& lineClass, bool& held) {
     const std::string nodes = shapeio::MergedLayerPath(county, lineClass.themeFolder,
                                                        platform::Format("nd%c", lineClass.letter), ".shp");
     shapeio::CountyChange* change = Services().Change();
-    if (change && (!change->Agrees(nodes, Services()) || !change->Agrees(lines, Services()))) return false;
+    if (change && (!change->Agrees(nodes, Services(), lines) || !change->Agrees(lines, Services(), nodes))) {
+        return false;
+    }
     const bool linesHeld = change && change->Holds(lines), nodesHeld = change && change->Holds(nodes);
     held = linesHeld && nodesHeld;
     if (linesHeld != nodesHeld) {

@@ -53,6 +53,17 @@ std::vector<std::string> FilesOfLayer(const std::string& path) {
     return EndsWith(path, ".shp") ? ShapefileParts(path) : std::vector<std::string>{path};
 }
 
+// What a line that asks to remove a file of the merged layer `path` adds:
+// the files removed together with it, those of its layer and of the layer
+// `companion` that goes with it ("" when the file goes alone).
+std::string FilesTogether(const std::string& path, const std::string& companion) {
+    const std::vector<std::string> files = FilesOfLayer(path);
+    if (files.size() == 1 && companion.empty()) return "";
+    std::string text = "; its files go together: remove " + Listed(files) + " together";
+    if (!companion.empty()) text += " (with " + Listed(FilesOfLayer(companion)) + ", the layer that goes with it)";
+    return text;
+}
+
 // Whether `relative` names a journal in the folder or a folder right below
 // it, as the commit list names them.
 bool JournalName(const std::string& relative) {
@@ -268,7 +279,7 @@ bool CountyChange::Holds(const std::string& path) const {
            platform::KindOfPath(path, &size) == platform::PathKind::kRegular && size > 0;
 }
 
-bool CountyChange::Agrees(const std::string& path, JobServices& services) const {
+bool CountyChange::Agrees(const std::string& path, JobServices& services, const std::string& companion) const {
     if (!open_) return true;
     for (const AddedFile& file : added_) {
         if (file.path == path) return true;  // the county's own change
@@ -286,7 +297,7 @@ bool CountyChange::Agrees(const std::string& path, JobServices& services) const 
                               kCountyRecordName + " disagree: the file is " + std::to_string(size) +
                               " bytes long, the record says " + std::to_string(recorded) +
                               " after the last county it names there. Remove that file (or the whole folder) to make "
-                              "it anew with every county that asks for it");
+                              "it anew with every county that asks for it" + FilesTogether(path, companion));
         services.FailCounty();
         return false;
     }

@@ -45,8 +45,10 @@ public:
     // record's last line of it says (a record of version 1, a file it does
     // not name or one that is not there agree), and a shapefile has all its
     // files or none (shapefile_parts.h). False (logged, the county failed)
-    // when they disagree.
-    bool Agrees(const std::string& path, JobServices& services) const;
+    // when they disagree: the line names every file to remove with the one
+    // that disagrees, a shapefile's three and those of `companion`, the
+    // merged layer that goes with `path` ("": none).
+    bool Agrees(const std::string& path, JobServices& services, const std::string& companion = "") const;
     // Whether the merged file `path` holds the county already: the record
     // names it so, and the file is there and not empty.
     bool Holds(const std::string& path) const;

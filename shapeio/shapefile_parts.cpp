@@ -7,9 +7,6 @@
 
 namespace shapeio {
 
-namespace {
-
-// "a", "a and b", "a, b and c".
 std::string Listed(const std::vector<std::string>& names) {
     std::string text;
     for (size_t i = 0; i < names.size(); ++i) {
@@ -17,8 +14,6 @@ std::string Listed(const std::vector<std::string>& names) {
     }
     return text;
 }
-
-}  // namespace
 
 std::vector<std::string> ShapefileParts(const std::string& shpPath) {
     const std::string stem = shpPath.substr(0, shpPath.size() - 4);

@@ -16,6 +16,9 @@ namespace shapeio {
 // .shx and .dbf).
 std::vector<std::string> ShapefileParts(const std::string& shpPath);
 
+// The names as a log line lists them: "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string>& names);
+
 // Whether the shapefile whose shapes are `shpPath` has all of its three
 // files or none. False (logged: the files missing, those there, and to
 // remove them all to make the layer anew; the county failed) otherwise.

@@ -2,6 +2,7 @@
 // that meets one fails with its change undone; undoing a file that a
 // shorter or longer one replaced gives back its very bytes.
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -164,8 +165,10 @@ TEST(MergedFileFaults, DocumentWithoutClosingLineFailsTheCounty) {
 // relies on them: cut short, without a line, copied from another folder, or
 // beside a file put back from a copy (in either library), or a shapefile
 // without its table, and the county fails naming the file, the folder as it
-// was. A record of version 1 is continued unchecked and written again with
-// sizes.
+// was. The line names at once every file that goes with a shapefile's (the
+// older library's lines with their nodes): with those removed, the county
+// converts. A record of version 1 is continued unchecked and written again
+// with sizes.
 TEST(MergedFileFaults, TheRecordAndItsFilesMustAgree) {
     TempDir dir;
     const auto [first, second] = WriteTwoCounties(dir.path());
@@ -217,6 +220,21 @@ TEST(MergedFileFaults, TheRecordAndItsFilesMustAgree) {
                                            : "The merged file " + out + file + " and the record of counties " + out +
                                                  record + " disagree: the file is ");
         EXPECT_TRUE(Tree(out) == before);
+        if (!old && !table) continue;
+        const std::string rails = out + "/rails/", first = old ? "ndB" : "lkB";
+        auto three = [&](const std::string& stem) {
+            return rails + stem + ".shp, " + rails + stem + ".shx and " + rails + stem + ".dbf";
+        };
+        EXPECT_HAS(log, "asks for it; its files go together: remove " + three(first) + " together" +
+                            (old ? " (with " + three("lkB") + ", the layer that goes with it)\n" : "\n"));
+        // Every file the line names removed, the county converts.
+        const std::string line = log.substr(log.find("The merged file "));
+        std::set<std::string> named;
+        for (size_t at = line.find(rails); at < line.find('\n'); at = line.find(rails, at + 1)) {
+            named.insert(line.substr(at, line.find_first_of(",) ", at) - at));
+        }
+        for (const std::string& path : named) ASSERT_TRUE(platform::RemoveFile(path));
+        EXPECT_EQ(convert(false, out), 0);
     }
 }
 
