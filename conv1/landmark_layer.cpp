@@ -124,7 +124,11 @@ void WritePolygonLandmarkLinkTable() {
 void BuildLandmarkPolygons() {
     LandmarkSource source;
     const bool built = Polygons().BuildKeyedLayer(source);
-    // The tables go with a written layer only.
+    // The tables go with a written layer only, or are passed over with a
+    // merged one that holds the county.
+    if (built && source.polygonCount() == 0) {
+        tigercore::PassOverHeldLandmarkTables(Services(), {gOutputPrefix, gOrganisationMode}, kLandmarkLayer);
+    }
     if (!built || source.polygonCount() == 0) return;
     WriteLandmarkFeatureTable();
     if (gConversionStatus == -1) return;

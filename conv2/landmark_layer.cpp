@@ -142,7 +142,11 @@ void WritePolygonLandmarkLinkTable() {
 void BuildLandmarkPolygons() {
     LandmarkSource source;
     bool ok = Polygons().BuildKeyedLayer(source);
-    // The tables go with a written layer only.
+    // The tables go with a written layer only, or are passed over with a
+    // merged one that holds the county.
+    if (ok && source.polygonCount() == 0) {
+        tigercore::PassOverHeldLandmarkTables(Services(), {gOutputPrefix, gOrganisationMode}, kLandmarkLayer);
+    }
     if (!ok || source.polygonCount() == 0) return;
     WriteLandmarkFeatureTable();
     WritePolygonLandmarkLinkTable();

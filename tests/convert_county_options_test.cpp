@@ -12,11 +12,14 @@
 #include "support/county_files.h"
 #include "support/kml_polygons.h"
 #include "support/option_strings.h"
+#include "support/power_cut.h"
 #include "support/temp_dir.h"
 #include "support/text_checks.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -126,21 +129,39 @@ TEST(ConvertCountyOptions, RefusesBeforeMakingAnythingAndNamesAFailedCounty) {
 }
 
 // A county run twice into a merged folder is added once: the second run
-// ends converted, its notice no failure; run with one more layer, only that
-// layer gains it.
+// ends converted, its notice no failure, counting every file the record
+// names for it (a landmark table too); run with one more layer, only that
+// layer gains it. With the older library, a county without alternate names
+// run again after one that made their table changes nothing.
 TEST(ConvertCountyOptions, TheSameCountyRunTwiceIsAddedOnce) {
     testsupport::TempDir dir;
     const std::string out = dir / "out";
     ASSERT_TRUE(platform::MakeDirectory(out));
     const std::string input = countygen::WriteCounty(countygen::CountySpec(), dir.path()).type1Path;
+    // A polygon's second landmark link: a row of lpy3.dbf.
+    const std::string links = input.substr(0, input.size() - 1) + "8", rows = testsupport::ReadFile(links);
+    testsupport::WriteFile(links, rows.substr(0, rows.find('\n') + 1) + rows);
     std::string options, oneMore, error;
-    ASSERT_TRUE(convertcounty::MakeOptions('c', {"1", "9", "79=3"}, options, error));
-    ASSERT_TRUE(convertcounty::MakeOptions('c', {"1", "9", "12", "79=3"}, oneMore, error));
+    ASSERT_TRUE(convertcounty::MakeOptions('c', {"1", "9", "67", "79=3"}, options, error));
+    ASSERT_TRUE(convertcounty::MakeOptions('c', {"1", "9", "12", "67", "79=3"}, oneMore, error));
     std::map<std::string, std::string> first;
     for (const std::string& run : {options, options, oneMore}) {
         std::ostringstream said, err;
         EXPECT_EQ(convertcounty::RunCommandLine({input, out, run}, said, err), 0);
         EXPECT_EQ(err.str(), "");
+        if (!first.empty() && run == options) {
+            // The files the record names (after its first line), a shapefile's
+            // three as one: its shapes and table less one for its index.
+            const auto lines = testsupport::TextLines(testsupport::ReadFile(out + "/.pellard-counties"));
+            std::set<std::string> named, indexes;
+            for (size_t i = 1; i < lines.size(); ++i) {
+                const std::string name = lines[i].substr(lines[i].rfind(' ') + 1);
+                (name.substr(name.size() - 4) == ".shx" ? indexes : named).insert(name);
+            }
+            ASSERT_TRUE(named.count("landmarks/lpy3.dbf"));
+            EXPECT_HAS(testsupport::ReadFile(out + "/TGR25901.log"),
+                       "every merged file asked for (" + std::to_string(named.size() - indexes.size()) + ")");
+        }
         std::map<std::string, std::string> files = testsupport::FolderFiles(out);
         for (const char* changing : {"TGR25901.log", ".pellard-counties"}) files.erase(changing);
         if (first.empty()) first = files;
@@ -155,6 +176,32 @@ TEST(ConvertCountyOptions, TheSameCountyRunTwiceIsAddedOnce) {
         }
     }
     EXPECT_HAS(testsupport::ReadFile(out + "/TGR25901.log"), ": it is not added again\n");
+
+    const std::string older = dir / "older", record = older + "/.pellard-counties";
+    ASSERT_TRUE(platform::MakeDirectory(older));
+    countygen::CountySpec spec;
+    spec.edition = '6';
+    spec.width = 12;  // a road column whose lines have type 4 rows
+    const std::string without = countygen::WriteCounty(spec, dir.path()).type1Path;
+    spec.county = "903";
+    const std::string with = countygen::WriteCounty(spec, dir.path()).type1Path;
+    // The type 4 rows of 903 name its first type 5 row; those of 901 name
+    // none it has.
+    const std::string names = with.substr(0, with.size() - 1) + "4";
+    std::string rows4 = testsupport::ReadFile(names);
+    for (size_t at = 0; at < rows4.size(); at = rows4.find('\n', at) + 1) rows4.replace(at + 18, 8, "       1");
+    testsupport::WriteFile(names, rows4);
+    const std::string oldOptions = testsupport::OldOptions('6', '3', {0});
+    ASSERT_EQ(testsupport::ConvertOldCounty(without, older, oldOptions), 0);
+    ASSERT_EQ(testsupport::ConvertOldCounty(with, older, oldOptions), 0);
+    ASSERT_TRUE(testsupport::Exists(older + "/roads/alt.dbf"));
+    const std::string recorded = testsupport::ReadFile(record);
+    testsupport::ChangeRecording recording(older);
+    EXPECT_EQ(testsupport::ConvertOldCounty(without, older, oldOptions), 0);
+    EXPECT_EQ(testsupport::ReadFile(record), recorded);
+    EXPECT_TRUE(std::none_of(recording.changes().begin(), recording.changes().end(), [](const auto& change) {
+        return change.path.find(".journal") != std::string::npos;
+    }));
 }
 
 // A county that failed is named with the line of the step that gave up, not

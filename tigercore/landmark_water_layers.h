@@ -6,6 +6,8 @@
 
 #include "polygons/polygon_layer.h"
 #include "shapeio/dbase.h"
+#include "shapeio/job_services.h"
+#include "shapeio/layer_output.h"
 
 namespace tigercore {
 
@@ -66,5 +68,13 @@ constexpr polygons::PolygonLayerDescriptor WaterPolygonTexts(
 // polygon-landmark link table ("lpy3": a row per type 8 link).
 extern const shapeio::DbfFieldDef kLandmarkFeatureTableFields[];
 extern const shapeio::DbfFieldDef kPolygonLandmarkLinkTableFields[];
+
+// The landmark tables go with the landmark document: a merged document of
+// `layer` (lpy.kml) that holds the county is passed over without a polygon
+// built, and the tables are not written; each table that holds the county
+// is passed over here (shapeio::AlreadyMerged), and counted with the files
+// that held the county.
+void PassOverHeldLandmarkTables(shapeio::JobServices& services, const shapeio::CountyOutput& output,
+                                const polygons::PolygonLayerDescriptor& layer);
 
 }  // namespace tigercore

@@ -34,15 +34,24 @@ bool RoadTableFile::Open() {
                                shapeio::MergedLayerPath(job_.output, table_.themeFolder, table_.fileStem, ".dbf"))) {
         return false;
     }
-    const shapeio::LayerOutput output =
-        shapeio::PlaceLayerOutput(*job_.services, job_.output, table_.themeFolder,
-                                  job_.countyBaseName + table_.fileStem, table_.fileStem);
+    output_ = shapeio::PlaceLayerOutput(*job_.services, job_.output, table_.themeFolder,
+                                        job_.countyBaseName + table_.fileStem, table_.fileStem);
     if (table_.statusText) job_.services->ShowStatus(table_.statusText);
-    // Merged counties continue the table when it is there; a table that is
-    // there but not one of this layout is refused, not overwritten.
-    return writer_.Open(output.Path(".dbf"), fields_,
-                        output.Merged() ? shapeio::DbfTableWriter::OpenMode::kContinueOrCreate
-                                        : shapeio::DbfTableWriter::OpenMode::kCreate);
+    return true;
+}
+
+bool RoadTableFile::Write(const shapeio::DbfRecord& record) {
+    if (!opened_) {
+        opened_ = true;
+        // Merged counties continue the table when it is there; a table that
+        // is there but not one of this layout is refused, not overwritten.
+        if (!writer_.Open(output_.Path(".dbf"), fields_,
+                          output_.Merged() ? shapeio::DbfTableWriter::OpenMode::kContinueOrCreate
+                                           : shapeio::DbfTableWriter::OpenMode::kCreate)) {
+            return false;
+        }
+    }
+    return writer_.WriteRecord(record.text());
 }
 
 void RoadTableFile::Progress(int row) const {
@@ -50,9 +59,10 @@ void RoadTableFile::Progress(int row) const {
 }
 
 void RoadTableFile::Finish() {
-    if (writer_.Finish(true)) {
+    // A table never opened has no record and touches nothing.
+    if (!opened_ || writer_.Finish(true)) {
         job_.services->WriteLogText(platform::Format(table_.writtenFormat, static_cast<int>(writer_.recordsWritten()),
-                                                     writer_.path().c_str()));
+                                                     output_.Path(".dbf").c_str()));
     }
     if (table_.statusText) job_.services->ShowStatus("");
     job_.services->SetProgress(0);

@@ -42,20 +42,23 @@ struct RoadTableJob {
 };
 
 // One table being written: placed by the organisation, continued when the
-// counties are merged and the table is already there, else created.
+// counties are merged and the table is already there, else created. Its
+// file is opened at its first record: a table without any is never opened,
+// and leaves a merged one there as it was.
 class RoadTableFile {
 public:
     RoadTableFile(const RoadTableJob& job, const RoadTable& table, const shapeio::DbfFieldDef* fields, int sourceRows)
         : job_(job), table_(table), fields_(fields), sourceRows_(sourceRows), writer_(*job.services) {}
 
-    // False when the table cannot be written (logged, the county failed) or
-    // is a merged table that holds the county already (passed over).
+    // Places the table; false when it is a merged table that holds the
+    // county already (passed over), or the county has failed.
     bool Open();
-    bool Write(const shapeio::DbfRecord& record) { return writer_.WriteRecord(record.text()); }
+    // False when the table cannot be written (logged, the county failed).
+    bool Write(const shapeio::DbfRecord& record);
     // Source row `row` (from 0) is done.
     void Progress(int row) const;
     // Ends the table and logs the records written; a table without any
-    // record is removed.
+    // record is removed (one never opened is not there to remove).
     void Finish();
 
 private:
@@ -63,6 +66,8 @@ private:
     const RoadTable& table_;
     const shapeio::DbfFieldDef* fields_;
     int sourceRows_;
+    shapeio::LayerOutput output_;
+    bool opened_ = false;
     shapeio::DbfTableWriter writer_;
 };
 
