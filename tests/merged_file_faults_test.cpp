@@ -219,6 +219,7 @@ TEST(MergedFileFaults, TheRecordAndItsFilesMustAgree) {
         EXPECT_HAS(log, name == "no table" ? "The merged shapefile " + out + file + " is not whole: "
                                            : "The merged file " + out + file + " and the record of counties " + out +
                                                  record + " disagree: the file is ");
+        EXPECT_LACKS(log, "it is not added again");  // a county that fails says only why
         EXPECT_TRUE(Tree(out) == before);
         if (!old && !table) continue;
         const std::string rails = out + "/rails/", first = old ? "ndB" : "lkB";
