@@ -17,6 +17,10 @@
 # instead against the current tree itself: the last line of each file must
 # give that file's size (every file it names is compared byte for byte with
 # the base's, so the sizes agree with those a base of version 2 would give).
+# The folder an archive is unpacked into (unzipped/) is passed over as well
+# where the base leaves it empty and the current run leaves none: earlier
+# revisions left it behind once the county's files were read, the current
+# tree removes it once empty.
 #
 #   bash scripts/compare-outputs.sh BASE_COMMIT
 #
@@ -199,6 +203,9 @@ run_one() {  # NAME: converts with both builds, compares, writes result/NAME
   b="$work/head/$name/out"
   (cd "$a" && find . -mindepth 1 ! -name '*.log' ! -name .pellard-counties -printf '%y %P\n' | sort) >"$work/base/$name/list"
   (cd "$b" && find . -mindepth 1 ! -name '*.log' ! -name .pellard-counties -printf '%y %P\n' | sort) >"$work/head/$name/list"
+  if [ -d "$a/unzipped" ] && [ ! -e "$b/unzipped" ] && [ -z "$(ls -A "$a/unzipped")" ]; then
+    sed -i '/^d unzipped$/d' "$work/base/$name/list"  # the empty unpacking folder the base left
+  fi
   only=$(comm -3 "$work/base/$name/list" "$work/head/$name/list" |
     sed 's/^\t\(.*\)/    only in current: \1/; t; s/^/    only in base:    /')
   case $name in
