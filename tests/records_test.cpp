@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -567,6 +570,51 @@ TEST_F(RecordsTest, AReadErrorIsLoggedAndClosesTheFile) {
     EXPECT_EQ(gConversionStatus, -1);
     EXPECT_FALSE(gRecordFile);
     EXPECT_EQ(job.Log(), "ERROR reading type 2 records (is a directory)\n");
+}
+
+// A record file whose reads fail with EIO once its lines were counted: the
+// stream owns the text and hands it out until its end, then fails.
+struct SecondPassFails {
+    std::string text;
+    size_t at = 0;
+    bool counted = false;
+};
+
+std::FILE* OpenSecondPassFails(const std::string& text) {
+    cookie_io_functions_t io{};
+    io.read = [](void* cookie, char* buffer, size_t size) -> ssize_t {
+        auto& file = *static_cast<SecondPassFails*>(cookie);
+        if (file.counted) {
+            errno = EIO;
+            return -1;
+        }
+        const size_t n = std::min(size, file.text.size() - file.at);
+        file.counted = n == 0;
+        file.text.copy(buffer, n, file.at);
+        file.at += n;
+        return static_cast<ssize_t>(n);
+    };
+    io.seek = [](void* cookie, off64_t* offset, int whence) {
+        auto& file = *static_cast<SecondPassFails*>(cookie);
+        file.at = static_cast<size_t>(*offset + (whence == SEEK_CUR ? static_cast<off64_t>(file.at) : 0));
+        *offset = static_cast<off64_t>(file.at);
+        return whence == SEEK_END ? -1 : 0;
+    };
+    io.close = [](void* cookie) {
+        delete static_cast<SecondPassFails*>(cookie);
+        return 0;
+    };
+    return fopencookie(new SecondPassFails{text}, "r", io);
+}
+
+TEST_F(RecordsTest, AReadErrorAfterTheCountIsLoggedWithItsReasonAndClosesTheFile) {
+    const std::string row = RecordLine(208).Put(1, "21105").PutRight(15, "1");
+    gRecordFile = platform::FilePtr(OpenSecondPassFails(RecordFile({row, row}, "\r\n")));
+    ASSERT_TRUE(gRecordFile);
+    ReadType2Records();
+    EXPECT_EQ(gConversionStatus, -1);
+    EXPECT_FALSE(gRecordFile);
+    EXPECT_EQ(job.Log(), "ERROR reading type 2 records (input/output error)\n");
 }
 
 TEST_F(RecordsTest, TypeCKeepsFileOrderAndTypePSortsByPolyidFirst) {
