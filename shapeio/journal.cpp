@@ -605,7 +605,9 @@ bool Journal::Prepare(std::vector<std::string>& files) {
     const bool made = Written() || Append(std::string());
     if (!made) return preparing_ = false;
     for (const auto& [path, made] : placements_) {
-        if (!Replacing(path)) return preparing_ = false;
+        // Its bytes are written now, to go to disk with the flush that
+        // follows, before it is given its name (Apply).
+        if (std::fflush(made.get()) != 0 || !Replacing(path)) return preparing_ = false;
         files.push_back(made.privatePath());
     }
     preparing_ = false;

@@ -97,9 +97,10 @@ public:
     int64_t SizeAtCommit(const std::string& file) const;
     // Whether anything is to be written in at the commit.
     bool Deferred() const { return !placements_.empty() || !held_.empty(); }
-    // The commit's first step: the journal records what stands where each
-    // new file goes (Replacing). The files to make durable before Apply
-    // (the journal and every file written) are added to `files`.
+    // The commit's first step: what the streams of the new files hold is
+    // written out, and the journal records what stands where each new file
+    // goes (Replacing). The files to make durable before Apply (the journal
+    // and every file written) are added to `files`.
     bool Prepare(std::vector<std::string>& files);
     // Writes in what the change deferred: the held writes, then the new
     // files put in place. False (errno set) when one could not be; what

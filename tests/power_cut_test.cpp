@@ -6,6 +6,8 @@
 #include "options/options_strings.h"
 #include "platform/file_system_flush.h"
 #include "platform/files.h"
+#include "platform/private_file.h"
+#include "shapeio/journal.h"
 #include "support/county_files.h"
 #include "support/fault_job.h"
 #include "support/power_cut.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <tuple>
 
@@ -143,4 +146,20 @@ TEST(Flushes, AHandfulACounty) {
             }
         }
     }
+}
+
+// A new file that a merged folder's change puts in place at its commit (the
+// county's .met copy) has its bytes written by the commit's first step, to
+// be on disk with the flush that follows it, before its name is given.
+TEST(Flushes, AFilePlacedAtTheCommitIsWrittenBeforeTheCommitsFirstFlush) {
+    TempDir dir;
+    shapeio::Journal journal(dir / ".pellard-change.journal", nullptr, shapeio::Journal::Kind::kChange);
+    platform::PrivateFile made;
+    ASSERT_TRUE(made.Create(dir / "TGR25901.met"));
+    std::fputs("county metadata\n", made.get());
+    const std::string privatePath = made.privatePath();
+    journal.PlaceAtCommit(dir / "TGR25901.met", std::move(made));
+    std::vector<std::string> files;
+    ASSERT_TRUE(journal.Prepare(files));
+    EXPECT_EQ(ReadFile(privatePath), "county metadata\n");
 }
