@@ -59,6 +59,11 @@ void AddEdition(char edition, Layers& layers) {
     for (int k = 0; k <= (old ? 49 : 78); ++k) options[static_cast<size_t>(k)] = k == 53 ? edition : '1';
     const auto convert = old ? ConvertOldCounty : ConvertCounty;
     const std::string input = run.RecordPath(edition == '0' ? "f61" : edition == '1' ? "bw1" : "rt1");
+    // The last type 7 and type 8 rows once more: keys that repeat, for the landmark tables.
+    for (const char type : {'7', '8'}) {
+        const std::string path = input.substr(0, input.size() - 1) + type, text = ReadFile(path);
+        WriteFile(path, text + text.substr(text.rfind('\n', text.size() - 2) + 1));
+    }
     ASSERT_EQ(convert(input, run.outputDir(), options, 1, 1), 0) << edition << run.LogMessages();
     const std::string folder = run.outputDir() + "/tigershapes";
     const std::map<std::string, std::string> tables = DbfFields(folder);
