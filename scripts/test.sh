@@ -4,8 +4,11 @@
 # (build-asan/, -DPELLARD_SANITIZE=ON; any report fails its test). ctest
 # gives each test a process of its own, so the normal build's test binary
 # also runs whole in one process, in an order shuffled by a seed it prints
-# (run it again with that seed to see the same order). Fails when any run
-# fails.
+# (run it again with that seed to see the same order); the standard error
+# of that run, where every message box the tests make the converters show
+# is a line ("[QUORVEX] ...", "[PELLARD from Quillfen] ...", "[pellard]
+# ..."), goes to build/shuffled-stderr.txt, and when the run fails it is
+# printed without those lines. Fails when any run fails.
 set -eu
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -17,7 +20,12 @@ echo "== tests, normal build"
 
 seed=$((RANDOM + 1))
 echo "== every test in one process, shuffled: build/tests/unit_tests --gtest_shuffle --gtest_random_seed=$seed"
-build/tests/unit_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 || status=1
+stderr_file=build/shuffled-stderr.txt
+if ! build/tests/unit_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 2>"$stderr_file"; then
+  status=1
+  echo "== its standard error without the message boxes' lines (all of it in $stderr_file):"
+  grep -v -e '^\[QUORVEX\] ' -e '^\[PELLARD from Quillfen\] ' -e '^\[pellard\] ' "$stderr_file" || true
+fi
 
 echo "== tests, AddressSanitizer and UndefinedBehaviorSanitizer build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLARD_SANITIZE=ON >/dev/null
