@@ -273,10 +273,12 @@ void CountyDriver::CopyMetadataText() {
     }
     std::string problem;
     // A .met that cannot be read fails the county; a copy that cannot be
-    // placed is only logged.
+    // written (it is written out now, a merged county's before its commit)
+    // or placed is only logged.
     const bool unread = std::ferror(in.get());
     if (unread) problem = "the county's .met could not be read: " + std::string(std::strerror(errno));
-    else if (!shapeio::PlaceCountyFile(Services(), out)) problem = std::strerror(errno);
+    else if (std::fflush(out.get()) != 0 || std::ferror(out.get()) || !shapeio::PlaceCountyFile(Services(), out))
+        problem = std::strerror(errno);
     if (!problem.empty()) {
         out.Discard();
         WriteLogLine(platform::Format("Could not copy metadata file %s (%s)", outPath.c_str(), problem.c_str()));

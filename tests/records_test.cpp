@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -604,17 +605,19 @@ std::FILE* OpenSecondPassFails(const std::string& text) {
         delete static_cast<SecondPassFails*>(cookie);
         return 0;
     };
-    return fopencookie(new SecondPassFails{text}, "r", io);
+    return fopencookie(std::make_unique<SecondPassFails>(SecondPassFails{text}).release(), "r", io);
 }
 
 TEST_F(RecordsTest, AReadErrorAfterTheCountIsLoggedWithItsReasonAndClosesTheFile) {
     const std::string row = RecordLine(208).Put(1, "21105").PutRight(15, "1");
     gRecordFile = platform::FilePtr(OpenSecondPassFails(RecordFile({row, row}, "\r\n")));
     ASSERT_TRUE(gRecordFile);
+    gRecordFilePath = "/data/TGR25901.RT2";  // where the driver found it
     ReadType2Records();
+    gRecordFilePath.clear();
     EXPECT_EQ(gConversionStatus, -1);
     EXPECT_FALSE(gRecordFile);
-    EXPECT_EQ(job.Log(), "ERROR reading type 2 records (input/output error)\n");
+    EXPECT_EQ(job.Log(), "ERROR reading type 2 records in /data/TGR25901.RT2 (input/output error)\n");
 }
 
 TEST_F(RecordsTest, TypeCKeepsFileOrderAndTypePSortsByPolyidFirst) {
