@@ -252,12 +252,15 @@ TEST_F(BordersTest, TypeARowsMoveToTheScratchFileAndReadBack) {
 TEST_F(BordersTest, AFailedScratchWriteKeepsTheTableAndAbandonsTheCounty) {
     gTypeAScratchFile = platform::OpenFile(dir / "a.tmp", "rb");
     Fill(gTypeARecords, gTypeACount, {RowA("1")});
+    const std::string outputDir = gOutputDir;
+    gOutputDir = dir.path();  // where a.tmp is, outside a county's scratch folder
     DeterminePolygonBorders(kTypeASides);
+    gOutputDir = outputDir;
     EXPECT_TRUE(gConversionStatus == -1 && gTypeARecords.size() == 1u);
     std::fflush(gLogFile.get());
     EXPECT_EQ(testsupport::ReadFile(dir / "county.log"),
-              "Cannot write scratch file.  Disk area too small\nCould not write to file a.tmp in " + gOutputDir +
-                  "/ (bad file descriptor)\n");
+              "Cannot write scratch file.  Disk area too small\nCould not write to file a.tmp in " + dir.path() +
+                  " (bad file descriptor)\n");
 }
 
 TEST_F(BordersTest, SidesNeverResolvedReadNoPolygon) {

@@ -167,6 +167,9 @@ TEST(CountyFrame, AScratchFolderThatCannotBeOpenedIsRemoved) {
         limit.rlim_cur = static_cast<rlim_t>(next);
         tigercore::ScratchFolder folder;
         testsupport::FakeJobServices services;
+        // A call made before, so that a sanitizer's check of the calls that
+        // follow needs no descriptor.
+        static_cast<shapeio::JobServices&>(services).ShowStatus("");
         bool held = ::setrlimit(RLIMIT_NOFILE, &limit) == 0 &&
                     !tigercore::MakeCountyScratch(folder, dir.path(), "", false, services) && services.failed;
         limit.rlim_cur = was;
