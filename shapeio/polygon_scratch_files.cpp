@@ -16,10 +16,12 @@ std::string PolygonScratchFiles::Path(const char* name) const {
     return folder_.back() == '/' ? folder_ + name : folder_ + "/" + name;
 }
 
-std::string PolygonScratchFiles::Where() const {
-    if (folder_.empty()) return " in the current folder";
-    return " in " + (folder_.size() > 1 && folder_.back() == '/' ? folder_.substr(0, folder_.size() - 1) : folder_);
+std::string InScratchFolder(const std::string& folder) {
+    if (folder.empty()) return " in the current folder";
+    return " in " + (folder.size() > 1 && folder.back() == '/' ? folder.substr(0, folder.size() - 1) : folder);
 }
+
+std::string PolygonScratchFiles::Where() const { return InScratchFolder(folder_); }
 
 bool PolygonScratchFiles::Create(const char* partsLogName) {
     struct Entry {

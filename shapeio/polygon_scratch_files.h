@@ -20,6 +20,10 @@
 
 namespace shapeio {
 
+// " in <folder>" (without its closing '/'), " in the current folder" for "":
+// what a line that names a scratch file in `folder` adds.
+std::string InScratchFolder(const std::string& folder);
+
 class PolygonScratchFiles {
 public:
     static constexpr const char* kDbf = "dbf.tmp";
@@ -32,7 +36,7 @@ public:
     PolygonScratchFiles(JobServices& services, std::string folder);
 
     std::string Path(const char* name) const;
-    // " in <folder>", which a line that names one of the files adds.
+    // InScratchFolder of the files' folder.
     std::string Where() const;
 
     // The builder's side. Create() opens the five files for writing, emptying

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "shapeio/polygon_scratch_files.h"
 #include "shapeio/stream_io.h"
 
 #include <cstring>
@@ -12,10 +13,9 @@ namespace tigercore {
 
 void ScratchRowsNotWritten(shapeio::JobServices& services, const std::string& path) {
     const std::string reason = shapeio::SystemReason();
-    const std::string folder = platform::DirectoryOfPath(path);
     services.WriteLogLine("Cannot write scratch file.  Disk area too small");
-    services.WriteLogLine("Could not write to file " + platform::FileNameOfPath(path) + " in " +
-                          (folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder) + reason);
+    services.WriteLogLine("Could not write to file " + platform::FileNameOfPath(path) +
+                          shapeio::InScratchFolder(platform::DirectoryOfPath(path)) + reason);
     services.FailCounty();
 }
 
