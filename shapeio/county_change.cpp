@@ -343,7 +343,7 @@ bool CountyChange::WriteRecord(JobServices& services) {
         const std::string relative = Relative(file.path);
         if (!NameInFolderOrBelow(relative)) continue;
         for (const std::string& part : FilesOfLayer(file.path)) {
-            lines += record_.Line(Relative(part), file.made, TheJournal(services).SizeAtCommit(part));
+            lines += record_.Line(Relative(part), file.made, staging_.SizeAtCommit(part));
         }
         if (!file.made && !record_.Knows(relative)) unchecked += (unchecked.empty() ? "" : ", ") + relative;
     }
@@ -398,7 +398,7 @@ bool PlaceCountyFile(JobServices& services, platform::PrivateFile& made) {
         return false;
     }
     if (change && change->IsOpen() && change->Changes()) {
-        change->TheJournal(services).PlaceAtCommit(path, std::move(made));
+        change->AtCommit().PlaceAtCommit(path, std::move(made));
         return true;
     }
     if (change && change->IsOpen() && services.CountyFailed()) {
@@ -421,7 +421,7 @@ Journal& CountyChange::TheJournal(JobServices& services) {
             guarded.insert(guarded.end(), parts.begin(), parts.end());
         }
         journal_ = std::make_unique<Journal>(folder_ + "/" + kChangeJournalName, &services, Journal::Kind::kChange,
-                                             guarded);
+                                             guarded, &staging_);
     }
     return *journal_;
 }
@@ -443,15 +443,15 @@ bool CountyChange::End(JobServices& services, bool converted) {
             platform::RemoveEmptyFolder(*folder);
     }
     madeFolders_.clear();
+    staging_.Drop();
     journal_.reset();
     removals_.clear();
     return ended;
 }
 
 bool CountyChange::Undo(JobServices& services) {
-    if (!journal_) return true;
-    journal_->Drop();
-    if (!journal_->Written()) return true;
+    staging_.Drop();
+    if (!journal_ || !journal_->Written()) return true;
     journal_->Close();
     if (!Journal::Restore(journal_->path(), services, false)) return false;
     services.WriteLogLine("The merged layers of " + folder_ + " were put back as they were before this county");
@@ -477,13 +477,14 @@ bool CountyChange::Commit(JobServices& services) {
     // The journal, with what every file it guards was, is on disk with
     // every byte the county wrote, before anything it guards is written in.
     std::vector<std::string> files;
-    if (!journal_->Prepare(files) || !MakeDurable(services, files, &failure)) {
-        return fail(journal_->path() + " could not be written", "before anything was written in");
-    }
+    std::string failed;
+    if (!staging_.Prepare(*journal_, files, failed)) return fail(failed, "");
+    if (!MakeDurable(services, files, &failure)) return fail("", "before anything was written in");
     files.clear();
     files.insert(files.end(), removals_.begin(), removals_.end());
-    if (!journal_->Apply(files) || !RemoveLeftWithoutRows() || !MakeDurable(services, files, &failure)) {
-        return fail("its files could not be written", "once what the county held was written in");
+    if (!staging_.Apply(*journal_, files, failed)) return fail(failed, "");
+    if (!RemoveLeftWithoutRows() || !MakeDurable(services, files, &failure)) {
+        return fail("", "once what the county held was written in");
     }
     // The list that says the change is committed is on disk before the
     // journal that would undo it goes.

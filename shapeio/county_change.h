@@ -12,6 +12,7 @@
 #include "shapeio/county_record.h"
 #include "shapeio/job_services.h"
 #include "platform/private_file.h"
+#include "shapeio/commit_staging.h"
 #include "shapeio/journal.h"
 
 #include <memory>
@@ -65,9 +66,11 @@ public:
     // The county's journal (kChangeJournalName in the folder): one for the
     // county, however many layers continue the files it guards.
     Journal& TheJournal(JobServices& services);
+    // What the change defers to its commit.
+    CommitStaging& AtCommit() { return staging_; }
     // Whether the county changes any merged file: its commit then makes
     // every file of the county durable (its kept files too).
-    bool Changes() const { return journal_ && (journal_->Written() || journal_->Deferred()); }
+    bool Changes() const { return journal_ && (journal_->Written() || staging_.Deferred()); }
     // `path` is removed when the change is committed (a table that was left
     // without rows); it stays when the change is undone.
     void RemoveAtCommit(const std::string& path) { removals_.push_back(path); }
@@ -115,6 +118,7 @@ private:
     // first word.
     bool listPlaced_ = false;
     std::string listBody_;
+    CommitStaging staging_;
     std::unique_ptr<Journal> journal_;
     std::vector<std::string> removals_;
     std::vector<std::string> madeFolders_;

@@ -1,5 +1,6 @@
 #include "shapeio/guarded_file.h"
 
+#include "shapeio/commit_staging.h"
 #include "shapeio/stream_io.h"
 
 #include <algorithm>
@@ -92,7 +93,7 @@ bool GuardedFile::Keep() {
             Rollback();
             return false;
         }
-        journal_->WriteAtCommit(path_, std::move(held));
+        journal_->AtCommit()->WriteAtCommit(path_, std::move(held));
     }
     file_.reset();
     if (!active_) {
@@ -107,7 +108,7 @@ bool GuardedFile::Keep() {
     }
     if (journal_ && journal_->Defers()) {
         // Put in place by the change's commit.
-        journal_->PlaceAtCommit(path_, std::move(newFile_));
+        journal_->AtCommit()->PlaceAtCommit(path_, std::move(newFile_));
         return true;
     }
     if (journal_ && !journal_->Replacing(path_)) {

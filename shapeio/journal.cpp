@@ -445,97 +445,114 @@ std::string Journal::Lengths() {
     return records;
 }
 
-bool Journal::Append(const std::string& record) {
-    if (std::FILE* stream = Stream()) {
-        // A layer's journal has each record on disk before the change it
-        // guards; a change's goes to disk with the county's flushes.
-        return (WriteAll(stream, Frame(digits_, record)) &&
-                (Defers() ? std::fflush(stream) == 0 : platform::SyncFile(stream))) ||
-               SayNotWritten();
-    }
-    if (closed_) return false;  // a closed journal takes nothing more
-    // The journal's head (the county, a change's lengths, and the first
-    // record) is on disk before its name is, and its name before any file
-    // it guards changes: a stop at any point leaves no journal or one whose
-    // head checks, and a change's journal stopped before that under its
-    // private name.
+bool Journal::MakeUnplaced(const std::string& record) {
+    // The journal's head: the county, a change's lengths and the first
+    // record.
     const std::string county = services_ ? services_->CountyName() : std::string();
     const std::string head = (county.empty() || !PlainName(county) ? std::string() : Header("county", county, "")) +
                              (Defers() ? Lengths() : std::string()) + record;
-    if (!unplaced_.Create(path_)) return SayNotWritten();
+    if (!unplaced_.Create(path_)) return false;
     // The private name's digits, which no other journal has.
     digits_ = unplaced_.privatePath().substr(unplaced_.privatePath().size() - kDigits);
     const std::string text = (Defers() ? kCheckedChangeMagic : kCheckedMagic) + digits_ + "\n" + Frame(digits_, head);
-    if (!WriteAll(unplaced_.get(), text) || std::fflush(unplaced_.get()) != 0) {
-        const int error = errno;
-        unplaced_.Discard();
-        errno = error;
-        return SayNotWritten();
+    if (WriteAll(unplaced_.get(), text) && std::fflush(unplaced_.get()) == 0) return true;
+    const int error = errno;
+    unplaced_.Discard();
+    errno = error;
+    return false;
+}
+
+bool Journal::AddFrame(const std::string& record) {
+    return WriteAll(Stream(), Frame(digits_, record)) && std::fflush(Stream()) == 0;
+}
+
+bool Journal::Append(const std::string& record) {
+    if (Stream()) {
+        // A layer's journal has each record on disk before the change it
+        // guards; a change's goes to disk with the county's flushes.
+        if (AddFrame(record) && (Defers() || platform::SyncFile(Stream()))) return true;
+        return SayNotDone("write", "");
     }
-    // Made at the commit, it goes to disk with the commit's first flush and
-    // takes its name before anything is written in (Apply).
-    if (preparing_) return true;
-    const bool durable =
-        Defers() && services_ ? MakeDurable(*services_, {unplaced_.privatePath()}, &failure_) : unplaced_.Sync();
-    if (!durable) {
-        SayFlushFailed();
-        unplaced_.Discard();
-        return false;
+    if (closed_) return false;  // a closed journal takes nothing more
+    // The journal's head is on disk before its name is, and its name before
+    // any file it guards changes: a stop at any point leaves no journal or
+    // one whose head checks, and a change's journal stopped before that
+    // under its private name.
+    if (!MakeUnplaced(record)) return SayNotDone("write", "");
+    if (Defers() && services_) {
+        // A change's journal may lack its name after a stop: the next run
+        // reads it under its private one.
+        std::string failure;
+        if (!MakeDurable(*services_, {unplaced_.privatePath()}, &failure)) {
+            unplaced_.Discard();
+            return SayFlushFailed(failure);
+        }
+        return Place();
     }
-    // A change's journal may lack its name after a stop: the next run reads
-    // it under its private one.
-    return Place() && ((Defers() && services_) || platform::SyncFolder(platform::DirectoryOfPath(path_)));
+    if (!unplaced_.Sync()) {
+        const std::string failure = FlushFailure(unplaced_.privatePath(), false);
+        unplaced_.Discard();
+        return SayFlushFailed(failure);
+    }
+    const std::string folder = platform::DirectoryOfPath(path_);
+    return Place() && (platform::SyncFolder(folder) || SayFlushFailed(FlushFailure(folder, false)));
+}
+
+bool Journal::OnDiskNow() {
+    if (!Defers() || !services_) return true;
+    std::string failure;
+    return MakeDurable(*services_, {path_}, &failure) || SayFlushFailed(failure);
 }
 
 bool Journal::Place() {
     file_ = unplaced_.PlaceAsNew();
-    if (!file_) SayWhatIsInTheWay();
-    return file_ != nullptr;
+    if (file_) return true;
+    if (!SayWhatIsInTheWay()) SayNotDone("give", " its name");
+    return false;
 }
 
-bool Journal::SayNotWritten() const {
-    // The commit says its own failure.
-    if (!services_ || preparing_) return false;
+bool Journal::SayNotDone(const char* verb, const char* what) const {
+    if (!services_) return false;
     const int error = errno;
     // The county's cause, not the line of the writer whose file it guards.
-    services_->WriteLogLine("Could not write the journal " + path_ + SystemReason() + " before " +
-                            (Defers() ? "the merged layers" : "its layer's files") +
+    services_->WriteLogLine("Could not " + std::string(verb) + " the journal " + path_ + what + SystemReason() +
+                            " before " + (Defers() ? "the merged layers" : "its layer's files") +
                             " changed: they are as they were before this county");
     services_->FailCounty();
     errno = error;
     return false;
 }
 
-void Journal::SayFlushFailed() {
-    if (!services_ || failure_.empty()) return;
+bool Journal::SayFlushFailed(const std::string& failure) const {
+    if (!services_) return false;
     const int error = errno;
     // The county's cause, not the line of the writer whose file it guards.
-    services_->WriteLogLine("Could not make the journal " + path_ + " durable: " + failure_ +
+    services_->WriteLogLine("Could not make the journal " + path_ + " durable: " + failure +
                             ". The county stops before the merged layers rely on it");
     services_->FailCounty();
-    failure_.clear();
     errno = error;
+    return false;
 }
 
-void Journal::SayWhatIsInTheWay() const {
+bool Journal::SayWhatIsInTheWay() const {
     // Every journal of this program was put back before the county began:
     // what stands there now is someone's own.
     const int error = errno;
-    if (services_ && error == EEXIST) {
-        const PathKind kind = KindOfPath(path_);
-        if (kind == PathKind::kLink) {
-            services_->WriteLogLine(LinkRefusal(path_));
-        } else if (kind != PathKind::kMissing) {
-            services_->WriteLogLine("The file " + path_ + " stands where the journal of " +
-                                    (Defers() ? "the merged layers" : "its layer") + " goes: it is no " +
-                                    "journal this program wrote and is left as it is. The merged layers are left as " +
-                                    "they were before this county; move that file away and run the county again");
-        }
-        // The line that names it is the county's cause, not the writer's
-        // that follows.
-        if (kind != PathKind::kMissing) services_->FailCounty();
+    const PathKind kind = error == EEXIST ? KindOfPath(path_) : PathKind::kMissing;
+    if (!services_ || kind == PathKind::kMissing) return false;
+    if (kind == PathKind::kLink) {
+        services_->WriteLogLine(LinkRefusal(path_));
+    } else {
+        services_->WriteLogLine("The file " + path_ + " stands where the journal of " +
+                                (Defers() ? "the merged layers" : "its layer") + " goes: it is no " +
+                                "journal this program wrote and is left as it is. The merged layers are left as " +
+                                "they were before this county; move that file away and run the county again");
     }
+    // The line that names it is the county's cause, not the writer's that
+    // follows.
+    services_->FailCounty();
     errno = error;
+    return true;
 }
 
 bool Journal::Begin(const std::string& file, int64_t length) {
@@ -546,10 +563,8 @@ bool Journal::Begin(const std::string& file, int64_t length) {
     if (!Append(Header("file", name, std::to_string(length)))) return false;
     files_[name].length = length;
     // A file the change's journal did not know as it began: its length is
-    // on disk before it grows (at the commit, with the flush that follows).
-    if (!Defers() || !services_ || preparing_ || MakeDurable(*services_, {path_}, &failure_)) return true;
-    SayFlushFailed();
-    return false;
+    // on disk before it grows.
+    return OnDiskNow();
 }
 
 bool Journal::Save(const std::string& file, int64_t offset, const std::string& bytes) {
@@ -562,84 +577,77 @@ bool Journal::Save(const std::string& file, int64_t offset, const std::string& b
     return Append(Header("range", name, std::to_string(offset) + " " + std::to_string(kept.size())) + kept);
 }
 
-bool Journal::Replacing(const std::string& file) {
+bool Journal::ReplacedRecords(const std::string& file, std::vector<std::string>& records) {
     const std::string name = NameOf(file);
+    const auto found = files_.find(name);
     switch (KindOfPath(file)) {
         case PathKind::kMissing:
-            if (files_.count(name)) return true;  // what it was before the change is kept already
-            if (!Append(Header("new", name, ""))) return false;
+            // What it was before the change is kept already.
+            if (found != files_.end()) return true;
+            records.push_back(Header("new", name, ""));
             files_[name].length = -1;
             return true;
         case PathKind::kRegular: {
-            const auto found = files_.find(name);
             if (found != files_.end() && found->second.length < 0) return true;  // made by this change
             std::string bytes;
-            return ReadWholeFile(file, bytes) && Begin(file, static_cast<int64_t>(bytes.size())) && Save(file, 0, bytes);
+            if (!ReadWholeFile(file, bytes)) return false;
+            if (found == files_.end()) {
+                records.push_back(Header("file", name, std::to_string(bytes.size())));
+                files_[name].length = static_cast<int64_t>(bytes.size());
+            }
+            const int64_t length = files_[name].length;
+            if (!bytes.empty() && length > 0) {
+                const std::string kept = bytes.substr(0, static_cast<size_t>(std::min<int64_t>(length, bytes.size())));
+                records.push_back(Header("range", name, "0 " + std::to_string(kept.size())) + kept);
+            }
+            return true;
         }
         case PathKind::kLink: errno = ELOOP; return false;
         default: errno = EINVAL; return false;
     }
 }
 
-void Journal::PlaceAtCommit(const std::string& file, platform::PrivateFile&& made) {
-    placements_.emplace_back(file, std::move(made));
+bool Journal::Replacing(const std::string& file) {
+    // A change's journal is made with the lengths of the files it guards,
+    // before any record of one.
+    if (Defers() && !Written() && !Append(std::string())) return false;
+    std::vector<std::string> records;
+    if (!ReplacedRecords(file, records)) return false;
+    for (const std::string& record : records) {
+        if (!Append(record)) return false;
+    }
+    // A file the change's journal did not know: on disk before it changes.
+    return records.empty() || records.front().compare(0, 5, "file ") != 0 || OnDiskNow();
 }
 
-void Journal::WriteAtCommit(const std::string& file, HeldWrites&& held) {
-    if (!held.Empty()) held_.emplace_back(file, std::move(held));
-}
-
-int64_t Journal::SizeAtCommit(const std::string& file) const {
-    for (const auto& [path, made] : placements_) {
-        if (path == file) return FileSize(made.privatePath());
+bool Journal::RecordAtCommit(const std::vector<std::string>& files, std::string& failed) {
+    if (!Written() && !MakeUnplaced(std::string())) {
+        failed = path_ + " could not be written";
+        return false;
     }
-    int64_t size = FileSize(file);
-    for (const auto& [path, held] : held_) {
-        if (path == file && held.cutTo >= 0 && size >= 0) size = std::min(size, held.cutTo);
+    for (const std::string& file : files) {
+        std::vector<std::string> records;
+        if (!ReplacedRecords(file, records)) {
+            failed = file + " could not be read";
+            return false;
+        }
+        for (const std::string& record : records) {
+            if (!AddFrame(record)) {
+                failed = path_ + " could not be written";
+                return false;
+            }
+        }
     }
-    return size < 0 ? 0 : size;
-}
-
-bool Journal::Prepare(std::vector<std::string>& files) {
-    preparing_ = true;
-    const bool made = Written() || Append(std::string());
-    if (!made) return preparing_ = false;
-    for (const auto& [path, made] : placements_) {
-        // Its bytes are written now, to go to disk with the flush that
-        // follows, before it is given its name (Apply).
-        if (std::fflush(made.get()) != 0 || !Replacing(path)) return preparing_ = false;
-        files.push_back(made.privatePath());
-    }
-    preparing_ = false;
-    for (const auto& [path, held] : held_) files.push_back(path);
-    files.push_back(file_ ? path_ : unplaced_.privatePath());
     return true;
 }
 
-bool Journal::Apply(std::vector<std::string>& files) {
-    // A journal made at the commit takes its name first.
-    if (!file_) {
-        if (!Place()) return false;
-        files.push_back(path_);
-    }
-    for (const auto& [path, held] : held_) {
-        platform::FilePtr file = platform::OpenToUpdate(path);
-        const bool written = file && held.WriteInto(file.get());
-        if (!(file && platform::CloseFile(file) && written)) return false;
-        files.push_back(path);
-    }
-    held_.clear();
-    for (auto& [path, made] : placements_) {
-        if (!made.Place()) return false;
-        files.push_back(path);
-    }
-    placements_.clear();
-    return true;
-}
+std::string Journal::PathNow() const { return file_ ? path_ : unplaced_.privatePath(); }
 
-void Journal::Drop() {
-    placements_.clear();
-    held_.clear();
+bool Journal::NameAtCommit() {
+    if (file_) return true;
+    file_ = unplaced_.PlaceAsNew();
+    if (!file_) SayWhatIsInTheWay();
+    return file_ != nullptr;
 }
 
 void Journal::Close() {
@@ -655,7 +663,6 @@ bool Journal::Remove() {
     unplaced_.Discard();
     closed_ = false;
     files_.clear();
-    Drop();
     return !written || platform::RemoveFileDurably(path_);
 }
 

@@ -10,7 +10,6 @@
 
 #include "platform/files.h"
 #include "platform/private_file.h"
-#include "shapeio/held_stream.h"
 #include "shapeio/job_services.h"
 
 #include <cstdint>
@@ -45,6 +44,8 @@ struct StoppedJournal {
     std::string county;  // the county of that run; empty when the journal names none
 };
 
+class CommitStaging;
+
 // A journal is either that of one layer's files (beside them, each record
 // on disk before the change it guards is made), or that of a county's
 // change of a merged folder (kChangeJournalName in the folder): it guards
@@ -55,17 +56,27 @@ struct StoppedJournal {
 // follow go to disk with the county's later flushes, for the change defers
 // everything they guard: what is written over a file's first bytes is held
 // (HeldStream) and a new file stays under its private name until the
-// change's commit writes them in (Prepare, then Apply), and a file only
-// grows before that.
+// change's commit writes them in (CommitStaging, commit_staging.h), and a
+// file only grows before that.
+//
+// Every failure of a journal outside the commit (made, written, flushed or
+// given its name) is logged naming the journal and why, as the county's
+// cause, and fails the county; the commit says its own.
 class Journal {
 public:
     enum class Kind { kLayer, kChange };
 
     // The journal at `path` of the county of `services`, which it names and
     // where it says what stands in its way; none: a journal without a county.
+    // A change's journal defers what it guards to `commit` (which may be
+    // null where nothing is deferred).
     explicit Journal(std::string path, JobServices* services = nullptr, Kind kind = Kind::kLayer,
-                     std::vector<std::string> folderFiles = {})
-        : path_(std::move(path)), services_(services), kind_(kind), folderFiles_(std::move(folderFiles)) {}
+                     std::vector<std::string> folderFiles = {}, CommitStaging* commit = nullptr)
+        : path_(std::move(path)),
+          services_(services),
+          kind_(kind),
+          folderFiles_(std::move(folderFiles)),
+          commit_(commit) {}
     Journal(const Journal&) = delete;
     Journal& operator=(const Journal&) = delete;
 
@@ -75,6 +86,8 @@ public:
     bool Written() const { return Stream() != nullptr || closed_; }
     // The journal of a county's change, which defers what it guards.
     bool Defers() const { return kind_ == Kind::kChange; }
+    // What the change defers to its commit (a change's journal).
+    CommitStaging* AtCommit() const { return commit_; }
 
     // Records that `file` is continued from its `length` bytes. Only the
     // first record of a file counts: the journal keeps each file as it was
@@ -88,27 +101,21 @@ public:
     // nothing (undoing removes the new file) or a file, kept whole.
     bool Replacing(const std::string& file);
 
-    // A change's journal: the file `file` made under a private name is put
-    // in its place at the commit, and the writes held over the first bytes
-    // of the continued file `file` are written into it then.
-    void PlaceAtCommit(const std::string& file, platform::PrivateFile&& made);
-    void WriteAtCommit(const std::string& file, HeldWrites&& held);
-    // The length `file` has once the commit has written it in.
-    int64_t SizeAtCommit(const std::string& file) const;
-    // Whether anything is to be written in at the commit.
-    bool Deferred() const { return !placements_.empty() || !held_.empty(); }
-    // The commit's first step: what the streams of the new files hold is
-    // written out, and the journal records what stands where each new file
-    // goes (Replacing). The files to make durable before Apply (the journal
-    // and every file written) are added to `files`.
-    bool Prepare(std::vector<std::string>& files);
-    // Writes in what the change deferred: the held writes, then the new
-    // files put in place. False (errno set) when one could not be; what
-    // was written in is put back by the journal (Restore). The files it
-    // changed are added to `files`.
-    bool Apply(std::vector<std::string>& files);
-    // Forgets what was deferred (the new files are removed).
-    void Drop();
+    // The commit's records: what stands at each of `files` before a new
+    // file is put there (as Replacing), the journal made with its head
+    // first when nothing was recorded yet. They are written out but not
+    // flushed, for the commit's flush that follows makes them durable
+    // (with PathNow), and a failure is not logged, for the commit says it.
+    // False (errno set) when one could not be: `failed` says which file
+    // ("<file> could not be written", or "... read").
+    bool RecordAtCommit(const std::vector<std::string>& files, std::string& failed);
+    // The journal's file under the name it has now (its private one until
+    // it is given its own).
+    std::string PathNow() const;
+    // Gives a journal made at the commit its name, once the commit's flush
+    // has it on disk; false (errno set) when it could not be, logged only
+    // when something stands in its way (the commit says the rest).
+    bool NameAtCommit();
 
     // Closes the journal's file; it stays on disk.
     void Close();
@@ -141,19 +148,41 @@ private:
     struct FileState {
         int64_t length = -1;  // -1: the journal saw the file made
     };
+    std::FILE* Stream() const { return file_ ? file_.get() : unplaced_.get(); }
+
+    // Writing, without a word: the journal made under its private name
+    // with its head (the county, a change's lengths) and `record`, written
+    // out; false (errno set, nothing left of it) when it could not be.
+    bool MakeUnplaced(const std::string& record);
+    // The frame of `record` added to the journal's file, written out;
+    // false (errno set).
+    bool AddFrame(const std::string& record);
+    // The records that keep what stands at `file` before a new file is put
+    // there (none when the journal keeps it already), the files they name
+    // known from now on; false (errno set) when it cannot be read or is no
+    // file.
+    bool ReplacedRecords(const std::string& file, std::vector<std::string>& records);
+
+    // Outside the commit, each failure logged as the county's cause: the
+    // record appended (the journal made, on disk and named first), on disk
+    // before the change it guards for a layer's journal; a change's goes
+    // with the county's flushes.
     bool Append(const std::string& record);
+    // A change's journal has just learnt a file: it is on disk at once.
+    bool OnDiskNow();
     // Gives the journal, under its private name until now, its own.
     bool Place();
-    std::FILE* Stream() const { return file_ ? file_.get() : unplaced_.get(); }
-    // Logs what stands where the journal could not be made, someone's own
-    // (a link is refused).
-    void SayWhatIsInTheWay() const;
-    // Logs a failed flush of the journal (`failure_`): the county's cause.
-    void SayFlushFailed();
-    // Logs that a record could not be written to the journal (errno says
-    // why), outside a commit, which says its own: the county's cause, the
-    // files it guards not changed yet. False.
-    bool SayNotWritten() const;
+
+    // Logs what stands where the journal could not take its name, someone's
+    // own (a link is refused); false when nothing stands there.
+    bool SayWhatIsInTheWay() const;
+    // Logs "Could not <verb> the journal <path><what> (<errno's reason>)
+    // before ...": the county's cause, the files it guards not changed yet.
+    // False.
+    bool SayNotDone(const char* verb, const char* what) const;
+    // Logs a failed flush of the journal (`failure`): the county's cause.
+    // False.
+    bool SayFlushFailed(const std::string& failure) const;
     std::string Header(const char* kind, const std::string& name, const std::string& numbers) const;
 
     // The name of `file` in the journal's records.
@@ -166,15 +195,12 @@ private:
     JobServices* services_;
     Kind kind_;
     std::vector<std::string> folderFiles_;
+    CommitStaging* commit_;
     platform::FilePtr file_;
     platform::PrivateFile unplaced_;  // the journal until it has its name
     std::string digits_;              // that its frames are checked with
-    std::string failure_;             // what a flush that failed said
     bool closed_ = false;
-    bool preparing_ = false;  // in Prepare, whose flush follows
     std::map<std::string, FileState> files_;
-    std::vector<std::pair<std::string, platform::PrivateFile>> placements_;
-    std::vector<std::pair<std::string, HeldWrites>> held_;
 };
 
 }  // namespace shapeio

@@ -59,15 +59,10 @@ bool KeptFiles::Flush(std::string& failed) {
     return ok;
 }
 
-namespace {
-
-// What a failed flush of `failed` says, errno's reason with it.
 std::string FlushFailure(const std::string& failed, bool fileSystem) {
     const std::string reason = SystemReason();
     return "the flush to disk of " + std::string(fileSystem ? "the file system of " : "") + failed + " failed" + reason;
 }
-
-}  // namespace
 
 bool KeptFiles::Flush(const std::vector<std::string>& more, std::string* failure) {
     files_.insert(files_.end(), more.begin(), more.end());

@@ -54,6 +54,11 @@ private:
 // null otherwise, where a file is made durable as it is written.
 KeptFiles* KeptInCounty(JobServices& services);
 
+// What a failed flush of `failed` (a file or folder, or with `fileSystem`
+// the file system it lies on) says, with errno's reason: "the flush to disk
+// of <failed> failed (<reason>)". Take it right after the failure.
+std::string FlushFailure(const std::string& failed, bool fileSystem);
+
 // Makes `files` durable, with whatever else the county of `services` wrote
 // (its flush, KeptFiles::Flush), or each file and its folder where it has
 // none; false (errno set) when they could not be, `failure` then saying

@@ -13,6 +13,7 @@
 #include "shapeio/shapefile_layer_writer.h"
 #include "support/county_files.h"
 #include "support/fake_job_services.h"
+#include "support/failing_call.h"
 #include "support/fault_job.h"
 #include "support/file_size_limit.h"
 #include "support/text_checks.h"
@@ -77,6 +78,115 @@ TEST(MergedFileFaults, AJournalThatCannotBeWrittenIsNamed) {
                               " (file too large) before its layer's files changed: they are as they were before this "
                               "county\n");
     EXPECT_TRUE(second.failed && FolderFiles(dir.path()) == before);
+}
+
+// A journal that cannot be made, or cannot take its name, names itself and
+// why as the county's cause, a layer's or a merged county's change's; what
+// it guards is as it was.
+TEST(MergedFileFaults, AJournalThatCannotBeMadeOrNamedIsNamed) {
+    using Call = FailingCall::Call;
+    const struct {
+        bool change;  // the change's journal of a merged county, else a layer's own
+        FailingCall fault;
+        const char* said;
+    } cases[] = {
+        {false, {Call::kOpen, "/lkA.journal.partial-", EACCES}, "write the journal %s (permission denied)"},
+        {false, {Call::kPlace, "/lkA.journal", ENOSPC}, "give the journal %s its name (no space left on device)"},
+        {true, {Call::kOpen, "/.pellard-change.journal.partial-", EMFILE}, "write the journal %s (too many open files)"},
+        {true, {Call::kPlace, "/.pellard-change.journal", EIO}, "give the journal %s its name (input/output error)"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string in = dir / "in", out = dir / "out";
+        ASSERT_TRUE(platform::MakeDirectory(in) && platform::MakeDirectory(out));
+        const std::string journal = out + (c.change ? "/.pellard-change.journal" : "/lkA.journal");
+        std::string said = c.said;
+        said.replace(said.find("%s"), 2, journal);
+        said = "Could not " + said + " before " + (c.change ? "the merged layers" : "its layer's files") +
+               " changed: they are as they were before this county";
+        const shapeio::LayerOutput output{out + "/", "lkA", '3'};
+        auto writeLayer = [&](FakeJobServices& services, long long id) {
+            shapeio::ShapefileLayerWriter layer(services);
+            return layer.Open(output, shapeio::kShapePolyLine, kIdFields) &&
+                   layer.AddArc(kLine, 2, shapeio::DbfRecord(kIdFields).AddNumber(id).text()) && layer.Finish();
+        };
+        const auto [first, second] = WriteTwoCounties(in);
+        const std::string options = Options('c', '3', {1});
+        FakeJobServices one;
+        ASSERT_TRUE(c.change ? ConvertCounty(first, out, options) == 0 : writeLayer(one, 7));
+        const std::map<std::string, std::string> before = Tree(out);
+        const std::string result = WithFailingCall(c.fault, [&] {
+            if (c.change) {
+                const int failed = ConvertCounty(second, out, options);
+                return std::to_string(failed) + "\n" + LogOf(out, "TGR25903");
+            }
+            FakeJobServices two;
+            const bool written = writeLayer(two, 8);
+            return std::to_string(!written && two.failed) + "\n" + two.log;
+        });
+        EXPECT_EQ(FailedCallsOfLastChild(), 1) << said;
+        EXPECT_EQ(result.substr(0, 2), "1\n") << said;
+        EXPECT_HAS(result, said + "\n");
+        EXPECT_LACKS(result, "Could not open file");
+        EXPECT_TRUE(Tree(out) == before) << said;
+    }
+}
+
+// A file the commit of a merged county cannot write in or put in place (a
+// layer made anew, a held header, the .met copy) is named with why; the
+// merged layers are put back as they were, and no word says the county is
+// held by the files it was passed over for.
+TEST(MergedFileFaults, TheCommitNamesTheFileItCouldNotWrite) {
+    using Call = FailingCall::Call;
+    enum class Run { kFirst, kSecond, kFirstAgain };  // the last: with a layer more
+    const struct {
+        Run run;
+        FailingCall fault;
+        bool last;  // the last such call of the run fails
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {Run::kFirst, {Call::kRename, "/lkB.shx", ENOSPC}, false, "/rails/lkB.shx", "no space left on device"},
+        {Run::kSecond, {Call::kOpen, "/lkB.shp", EIO, 1, 1}, true, "/rails/lkB.shp", "input/output error"},
+        {Run::kSecond, {Call::kRename, "/TGR25903.met", EIO}, false, "/TGR25903.met", "input/output error"},
+        {Run::kFirstAgain, {Call::kRename, "/lkA.dbf", ENOSPC}, false, "/roads/lkA.dbf", "no space left on device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempDir dir;
+        const std::string in = dir / "in", out = dir / "out";
+        ASSERT_TRUE(platform::MakeDirectory(in) && platform::MakeDirectory(out));
+        const auto [first, second] = WriteTwoCounties(in);
+        const std::string options = Options('c', '3', {1});
+        const std::string county = c.run == Run::kSecond ? second : first;
+        const std::string runOptions = c.run == Run::kFirstAgain ? Options('c', '3', {0, 1}) : options;
+        auto convertBefore = [&](const std::string& folder) {
+            return c.run == Run::kFirst || ConvertCounty(first, folder, options) == 0;
+        };
+        ASSERT_TRUE(convertBefore(out));
+        const std::map<std::string, std::string> before = Tree(out);
+        FailingCall fault = c.fault;
+        if (c.last) {
+            // A run in which none fails counts them.
+            fault.nth = 1 << 30;
+            TempDir counted;
+            ASSERT_TRUE(convertBefore(counted.path()));
+            WithFailingCall(fault, [&] { return std::to_string(ConvertCounty(county, counted.path(), runOptions)); });
+            fault.nth = MatchedCallsOfLastChild();
+        }
+        const std::string result = WithFailingCall(fault, [&] {
+            const int failed = ConvertCounty(county, out, runOptions);
+            return std::to_string(failed) + "\n" + LogOf(out, county == first ? "TGR25901" : "TGR25903");
+        });
+        EXPECT_EQ(FailedCallsOfLastChild(), 1);
+        EXPECT_EQ(result.substr(0, 2), "1\n");
+        EXPECT_HAS(result, "Could not commit the merged layers of " + out + ": " + out + c.file + " could not be written (" +
+                               c.reason + ")\n");
+        EXPECT_LACKS(result, "is already in");
+        std::map<std::string, std::string> after = Tree(out);
+        if (c.run == Run::kFirst) after.erase("date.txt");  // the job's, made before the county
+        EXPECT_TRUE(after == before);
+    }
 }
 
 // A file a change replaced whole is put back byte for byte, whether the new

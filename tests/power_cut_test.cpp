@@ -7,6 +7,7 @@
 #include "platform/file_system_flush.h"
 #include "platform/files.h"
 #include "platform/private_file.h"
+#include "shapeio/commit_staging.h"
 #include "shapeio/journal.h"
 #include "support/county_files.h"
 #include "support/fault_job.h"
@@ -153,13 +154,15 @@ TEST(Flushes, AHandfulACounty) {
 // be on disk with the flush that follows it, before its name is given.
 TEST(Flushes, AFilePlacedAtTheCommitIsWrittenBeforeTheCommitsFirstFlush) {
     TempDir dir;
-    shapeio::Journal journal(dir / ".pellard-change.journal", nullptr, shapeio::Journal::Kind::kChange);
+    shapeio::CommitStaging staging;
+    shapeio::Journal journal(dir / ".pellard-change.journal", nullptr, shapeio::Journal::Kind::kChange, {}, &staging);
     platform::PrivateFile made;
     ASSERT_TRUE(made.Create(dir / "TGR25901.met"));
     std::fputs("county metadata\n", made.get());
     const std::string privatePath = made.privatePath();
-    journal.PlaceAtCommit(dir / "TGR25901.met", std::move(made));
+    staging.PlaceAtCommit(dir / "TGR25901.met", std::move(made));
     std::vector<std::string> files;
-    ASSERT_TRUE(journal.Prepare(files));
+    std::string failed;
+    ASSERT_TRUE(staging.Prepare(journal, files, failed));
     EXPECT_EQ(ReadFile(privatePath), "county metadata\n");
 }

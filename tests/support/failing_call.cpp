@@ -56,7 +56,7 @@ struct Armed {
     int secondArg;   // a rename's other path
 };
 Armed gArmed;
-int gFailedOfLastChild = 0;
+int gFailedOfLastChild = 0, gMatchedOfLastChild = 0;
 
 struct CallOf {
     Call call;
@@ -157,7 +157,7 @@ bool WriteAllTo(int fd, const std::string& text) {
 }  // namespace
 
 std::string WithFailingCall(const FailingCall& fault, const std::function<std::string()>& run) {
-    gFailedOfLastChild = 0;
+    gFailedOfLastChild = gMatchedOfLastChild = 0;
     int fds[2];
     if (::pipe(fds) != 0) return "no pipe";
     const pid_t child = ::fork();
@@ -179,9 +179,10 @@ std::string WithFailingCall(const FailingCall& fault, const std::function<std::s
         gArmed.secondArg = of->secondArg;
         if (!Arm(of->numbers)) ::_exit(3);
         const std::string result = run();
-        const int failed = gArmed.failed;
+        const int failed = gArmed.failed, matched = gArmed.seen;
         gArmed.partSize = sizeof gArmed.part;  // nothing more matches
-        ::_exit(WriteAllTo(fds[1], std::to_string(failed) + "\n" + result) ? 0 : 4);
+        const std::string report = std::to_string(failed) + " " + std::to_string(matched) + "\n" + result;
+        ::_exit(WriteAllTo(fds[1], report) ? 0 : 4);
     }
     ::close(fds[1]);
     std::string text;
@@ -198,10 +199,13 @@ std::string WithFailingCall(const FailingCall& fault, const std::function<std::s
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || line == std::string::npos) {
         return "child ended without a result (status " + std::to_string(status) + ")";
     }
-    gFailedOfLastChild = std::stoi(text.substr(0, line));
+    const size_t space = text.find(' ');
+    gFailedOfLastChild = std::stoi(text.substr(0, space));
+    gMatchedOfLastChild = std::stoi(text.substr(space + 1, line - space - 1));
     return text.substr(line + 1);
 }
 
 int FailedCallsOfLastChild() { return gFailedOfLastChild; }
+int MatchedCallsOfLastChild() { return gMatchedOfLastChild; }
 
 }  // namespace testsupport

@@ -35,5 +35,9 @@ std::string WithFailingCall(const FailingCall& fault, const std::function<std::s
 // How many of the calls that matched failed in the last child (a test that
 // meets none has hit nothing).
 int FailedCallsOfLastChild();
+// How many calls matched in the last child, failed or not: a child whose
+// calls never fail (`nth` past them) counts them, so that a test can fail
+// the last one.
+int MatchedCallsOfLastChild();
 
 }  // namespace testsupport
