@@ -194,12 +194,15 @@ bool ShapefileLayerWriter::Finish() {
     if (!shx_.Close(state_.shxOffset)) return Fail("Could not write to file " + shx_.path() + SystemReason());
     // The table is closed last; when it fails it is undone, and so are the others.
     if (!dbf_.Finish(false)) return Fail();
-    const bool kept = shp_.Keep() && shx_.Keep();
     open_ = false;
-    if (!kept) {
-        services_.WriteLogLine("Could not write to file " + shp_.path() + SystemReason());
-        services_.FailCounty();
-        return false;
+    for (GuardedFile* file : {&shp_, &shx_}) {
+        // The line names the file that could not be closed or take its
+        // name, not its sibling.
+        if (!file->Keep()) {
+            services_.WriteLogLine("Could not write to file " + file->path() + SystemReason());
+            services_.FailCounty();
+            return false;
+        }
     }
     journal_.Done();
     if (output_.Merged()) NoteMerged(services_, shp_.path(), existingCount_ == 0);
