@@ -109,8 +109,11 @@ bool ShapefileLayerWriter::Open(const LayerOutput& output, int32_t shapeType, co
     if (continued) {
         // The three files must tell the same story before rows are added.
         unsigned char header[100];
-        bool ok = SeekTo(shp_.get(), 0) && ReadExact(shp_.get(), header, sizeof header) &&
-                  GetInt32BE(header) == 9994 && 2 * static_cast<int64_t>(GetInt32BE(header + 24)) == shp_.originalSize() &&
+        const bool read = SeekTo(shp_.get(), 0) && ReadExact(shp_.get(), header, sizeof header);
+        // A read that failed says why, not that the header disagrees.
+        if (!read && std::ferror(shp_.get())) return Fail("Could not read " + shpPath + SystemReason());
+        bool ok = read && GetInt32BE(header) == 9994 &&
+                  2 * static_cast<int64_t>(GetInt32BE(header + 24)) == shp_.originalSize() &&
                   GetInt32LE(header + 32) == shapeType;
         if (!ok) return Fail("Could not append to file " + shpPath + " (its header does not match the layer)");
         if (dbf_.existingCount() != static_cast<uint32_t>(existingCount_)) {
