@@ -274,9 +274,9 @@ void CountyDriver::CopyMetadataText() {
     std::string problem;
     // A .met that cannot be read fails the county; a copy that cannot be
     // written (it is written out now, a merged county's before its commit)
-    // or placed is only logged.
+    // or placed is only logged. The line names the .met that was not read.
     const bool unread = std::ferror(in.get());
-    if (unread) problem = "the county's .met could not be read: " + std::string(std::strerror(errno));
+    if (unread) problem = "the county's .met " + source + " could not be read: " + std::string(std::strerror(errno));
     else if (std::fflush(out.get()) != 0 || std::ferror(out.get()) || !shapeio::PlaceCountyFile(Services(), out))
         problem = std::strerror(errno);
     if (!problem.empty()) {

@@ -33,9 +33,9 @@ namespace shapeio {
 // run that ended starts "pellard ended ...". The journals follow, one a line,
 // relative to the folder, each in the folder or a folder right below it. A
 // list without the first line (as older runs wrote them) is read as one of a
-// stopped run whose county is not known. A list that is no regular file, is
-// empty or longer than any list a run writes, or holds anything else is
-// damaged.
+// stopped run whose county is not known. A list that is no regular file is
+// said to be what it is (a folder, a FIFO ...); one that is empty or longer
+// than any list a run writes, or holds anything else is damaged.
 
 namespace {
 
@@ -550,9 +550,16 @@ bool RecoverStoppedChanges(const std::string& folder, JobServices& services, std
     const std::string listPath = folder + "/" + kCommitList;
     const platform::PathKind listKind = platform::KindOfPath(listPath);
     if (listKind == platform::PathKind::kLink) return fail(LinkRefusal(listPath));
-    const std::string damaged =
-        "The commit list " + listPath + " is damaged: the merged layers of " + folder + " and the list are left as they are";
-    if (listKind == platform::PathKind::kOther) return fail(damaged);
+    // What the list is: damaged, or (no file) a folder, a FIFO ...
+    auto leftAsItIs = [&](const std::string& what) {
+        return "The commit list " + listPath + " is " + what + ": the merged layers of " + folder +
+               " and the list are left as they are";
+    };
+    const std::string damaged = leftAsItIs("damaged");
+    if (listKind == platform::PathKind::kOther) {
+        const std::string noFile = platform::NoFileKind(listPath);
+        return fail(noFile.empty() ? damaged : leftAsItIs(noFile));
+    }
     if (listKind == platform::PathKind::kRegular) {
         // The run committed its change: its journals only go. One that
         // stays would undo that change; the list stays with it.

@@ -88,9 +88,16 @@ bool CountyRecord::Load(const std::string& folder, JobServices& services) {
     const platform::PathKind kind = platform::KindOfPath(path);
     if (kind == platform::PathKind::kMissing) return true;
     if (kind == platform::PathKind::kLink) return fail(LinkRefusal(path));
-    const std::string damaged = "The record of counties " + path + " is damaged: the merged layers of " + folder +
-                                " and the record are left as they are";
-    if (kind != platform::PathKind::kRegular) return fail(damaged);
+    // What the record is: damaged, or (no file) a folder, a FIFO ...
+    auto leftAsItIs = [&](const std::string& what) {
+        return "The record of counties " + path + " is " + what + ": the merged layers of " + folder +
+               " and the record are left as they are";
+    };
+    const std::string damaged = leftAsItIs("damaged");
+    if (kind != platform::PathKind::kRegular) {
+        const std::string noFile = platform::NoFileKind(path);
+        return fail(noFile.empty() ? damaged : leftAsItIs(noFile));
+    }
     std::string text;
     if (!ReadWholeFile(path, text)) return fail("Could not read " + path + SystemReason());
     int version = 0;

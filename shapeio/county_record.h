@@ -48,8 +48,9 @@ class CountyRecord {
 public:
     // Reads the record of `folder`, checked whole. A record that is not
     // there is an empty one (Begun() false). False (logged, the county
-    // failed) when a link stands there, or when it is no regular file, cannot
-    // be read or is damaged: nothing is touched and it is left for a person.
+    // failed) when a link stands there, or when it is no regular file (said
+    // to be what it is: a folder ...), cannot be read or is damaged: nothing
+    // is touched and it is left for a person.
     bool Load(const std::string& folder, JobServices& services);
     // The record file was there.
     bool Begun() const { return begun_; }

@@ -78,6 +78,8 @@ bool DbfTableWriter::Open(const std::string& path, const DbfFieldDef* fields, Op
     // there: the new rows go right behind them, over the old end marker.
     DbfHeaderInfo header;
     if (!SeekTo(file_.get(), 0) || !DBF_Read_Header(file_.get(), header)) {
+        // A read that failed is no missing header: it is said with why.
+        if (std::ferror(file_.get())) return Fail("Could not read", SystemReason());
         return Fail("Could not append to file", " (it has no dBASE header)");
     }
     int64_t rowsEnd = header.headerLength + static_cast<int64_t>(header.recordCount) * header.recordLength;

@@ -31,8 +31,9 @@ public:
 
     // Opens the table and writes its header and field descriptors (a new
     // table) or checks them and moves behind the last row (a continued one).
-    // Logs "Could not open file %s" or "Could not append to file %s" and
-    // fails the county when it cannot. `layerJournal`: the journal of the
+    // Logs "Could not open file %s", "Could not append to file %s" or, when
+    // a continued table's header cannot be read, "Could not read %s" and
+    // why, and fails the county when it cannot. `layerJournal`: the journal of the
     // layer the table belongs to; without it a table that may be continued
     // has its own, "<path>.journal".
     bool Open(const std::string& path, const DbfFieldDef* fields, OpenMode mode, Journal* layerJournal = nullptr);

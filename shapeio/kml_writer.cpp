@@ -257,9 +257,15 @@ public:
                                               !ReadExact(file_.get(), &before[0], before.size()) ||
                                               before.find_first_not_of(" \t") != std::string::npos);
         trailsOtherwise_ = continueAt_ >= 0 && !endsOtherwise_ && !EndsAsALayer(closingAt);
+        // A read that failed leaves the checks above short of the text: it
+        // is said with why, not as what the document lacks.
+        if (std::ferror(file_.get())) readFailure_ = "Could not read " + path_ + SystemReason();
         return true;
     }
     bool Continued() const { return continued_; }
+    // The line of a continued document that could not be read; empty when
+    // it was read.
+    const std::string& ReadFailure() const { return readFailure_; }
     // A continued document without "</Document>".
     bool HasNoEnd() const { return continued_ && continueAt_ < 0; }
     // A continued document whose last "</Document>" follows other text on
@@ -322,6 +328,7 @@ private:
     int64_t continueAt_ = -1;
     bool endsOtherwise_ = false;
     bool trailsOtherwise_ = false;
+    std::string readFailure_;
 };
 
 // Where the field that names the placemarks lies in a record.
@@ -380,6 +387,12 @@ bool KML_Write_Polygons(JobServices& services, const LayerOutput& output, const 
 
     LayerDocument document(services, output, path);
     if (!document.OpenMerged()) return false;
+    if (!document.ReadFailure().empty()) {
+        // Its end not found for it, the document still shows "file error".
+        if (document.HasNoEnd()) services.ShowMessage("file error");
+        scratch.RemoveAfterReading();
+        return Fail(services, document.ReadFailure());
+    }
     if (document.HasNoEnd()) {
         // Nothing was written: the document stays as it is.
         services.ShowMessage("file error");

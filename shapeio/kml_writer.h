@@ -44,7 +44,8 @@ std::string KmlPolygonText(const std::vector<PolygonRing>& rings, const std::str
 // reported ("file error", and the log names it) and left untouched, and the
 // county fails; so does one whose last "</Document>" follows other text on
 // its line (the document of another program, whose lines would be written
-// over), without the message box.
+// over), without the message box. A merged document whose reads fail is
+// said as such ("Could not read <path>" and why), not as one of these.
 // Returns true when the county's folder was written.
 bool KML_Write_Polygons(JobServices& services, const LayerOutput& output, const KmlCounty& county,
                         const PolygonScratchFiles& scratch, const std::string& layerName, const DbfFieldDef* fields,

@@ -109,8 +109,11 @@ bool ShapefileLayerWriter::Open(const LayerOutput& output, int32_t shapeType, co
     if (continued) {
         // The three files must tell the same story before rows are added.
         unsigned char header[100];
-        bool ok = SeekTo(shp_.get(), 0) && ReadExact(shp_.get(), header, sizeof header) &&
-                  GetInt32BE(header) == 9994 && 2 * static_cast<int64_t>(GetInt32BE(header + 24)) == shp_.originalSize() &&
+        const bool read = SeekTo(shp_.get(), 0) && ReadExact(shp_.get(), header, sizeof header);
+        // A read that failed says why, not that the header disagrees.
+        if (!read && std::ferror(shp_.get())) return Fail("Could not read " + shpPath + SystemReason());
+        bool ok = read && GetInt32BE(header) == 9994 &&
+                  2 * static_cast<int64_t>(GetInt32BE(header + 24)) == shp_.originalSize() &&
                   GetInt32LE(header + 32) == shapeType;
         if (!ok) return Fail("Could not append to file " + shpPath + " (its header does not match the layer)");
         if (dbf_.existingCount() != static_cast<uint32_t>(existingCount_)) {
@@ -194,12 +197,15 @@ bool ShapefileLayerWriter::Finish() {
     if (!shx_.Close(state_.shxOffset)) return Fail("Could not write to file " + shx_.path() + SystemReason());
     // The table is closed last; when it fails it is undone, and so are the others.
     if (!dbf_.Finish(false)) return Fail();
-    const bool kept = shp_.Keep() && shx_.Keep();
     open_ = false;
-    if (!kept) {
-        services_.WriteLogLine("Could not write to file " + shp_.path() + SystemReason());
-        services_.FailCounty();
-        return false;
+    for (GuardedFile* file : {&shp_, &shx_}) {
+        // The line names the file that could not be closed or take its
+        // name, not its sibling.
+        if (!file->Keep()) {
+            services_.WriteLogLine("Could not write to file " + file->path() + SystemReason());
+            services_.FailCounty();
+            return false;
+        }
     }
     journal_.Done();
     if (output_.Merged()) NoteMerged(services_, shp_.path(), existingCount_ == 0);

@@ -36,8 +36,9 @@ public:
     // fails, and so does an index file missing or empty while the .shp or
     // .dbf is there (the three stay as they are); otherwise they are
     // created. Logs "Could not open file %s", "Could not read an existing
-    // shx file", "Could not append to file %s" or a link refused, and fails
-    // the county when it cannot.
+    // shx file", "Could not read %s" (the .shp's header, and why), "Could
+    // not append to file %s" or a link refused, and fails the county when
+    // it cannot.
     bool Open(const LayerOutput& output, int32_t shapeType, const DbfFieldDef* fields);
 
     // One PolyLine of one part and its attribute record.

@@ -434,3 +434,41 @@ TEST(MergedFileFaults, AFailedCountyLeavesNoLayerFolderOfItsOwn) {
     EXPECT_EQ(ConvertCounty(second, out, Options('c', '3', {1, 9})), 1);
     EXPECT_TRUE(Tree(out) == before);
 }
+
+// A merged file whose reads fail is said as unread, with why, not as damaged;
+// so is the county's .met its copy cannot read (the edition's check reads it
+// first), naming it. The county fails, the folder as it was.
+TEST(MergedFileFaults, AReadErrorIsSaidAsOne) {
+    const struct {
+        bool old;
+        const char* part;
+        int nth;
+        std::string said;  // after "<in>" or "<out>"
+    } cases[] = {{false, "/lkB.dbf", 1, "<out>/rails/lkB.dbf (input/output error)"},
+                 {true, "/lkB.shp", 1, "<out>/rails/lkB.shp (input/output error)"},
+                 {false, "/ctycu.kml", 1, "<out>/county/ctycu.kml (input/output error)"},
+                 {false, "TGR25903.MET", 3, "<in>/TGR25903.MET could not be read: Input/output error)"}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string in = dir / "in", out = dir / "out";
+        ASSERT_TRUE(platform::MakeDirectory(in) && platform::MakeDirectory(out));
+        const auto [first, second] = WriteTwoCounties(in, c.old ? '6' : 'c');
+        auto convert = [&](const std::string& county) {
+            return c.old ? ConvertOldCounty(county, out, OldOptions('6', '3', {1}))
+                         : ConvertCounty(county, out, Options('c', '3', {1, 9}));
+        };
+        ASSERT_EQ(convert(first), 0);
+        const std::map<std::string, std::string> before = Tree(out);
+        const std::string log = WithFailingCall({FailingCall::Call::kRead, c.part, EIO, c.nth}, [&] {
+            const int failed = convert(second);
+            return std::to_string(failed) + "\n" + LogOf(out, "TGR25903");
+        });
+        std::string said = (c.nth == 1 ? "\nCould not read " : " (the county's .met ") + c.said + "\n";
+        ReplaceAll(said, "<out>", out);
+        ReplaceAll(said, "<in>", in);
+        EXPECT_GE(FailedCallsOfLastChild(), 1) << said;
+        EXPECT_EQ(log.substr(0, 2), "1\n") << said;
+        EXPECT_HAS(log, said);
+        EXPECT_TRUE(Tree(out) == before) << said;
+    }
+}

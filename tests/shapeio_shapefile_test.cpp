@@ -5,9 +5,12 @@
 #include "shapeio/shapefile.h"
 #include "shapeio/shapefile_layer_writer.h"
 #include "support/bytes.h"
+#include "support/county_files.h"
+#include "support/failing_call.h"
 #include "support/fake_job_services.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
+#include "support/text_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -342,4 +345,41 @@ TEST(ShapefileLayerFailure, FullDiskKeepsTheEarlierCounties) {
     EXPECT_EQ(shp, ReadFile(dir / "lkA.shp"));
     EXPECT_EQ(shx, ReadFile(dir / "lkA.shx"));
     EXPECT_EQ(dbf, ReadFile(dir / "lkA.dbf"));
+}
+
+// An index file that cannot be closed or take its name is the file its line
+// names, not the .shp, in every organisation and both libraries (whose first
+// layer is ndB); a merged one is continued, and closed by its writer.
+TEST(ShapefileLayerFailure, TheIndexFileThatFailedIsNamed) {
+    using namespace testsupport;
+    const auto close = FailingCall::Call::kClose, rename = FailingCall::Call::kRename;
+    const struct {
+        bool old;
+        char organisation;
+        FailingCall::Call call;
+        const char* shx;
+    } cases[] = {{false, '0', close, "/TGR25903/TGR25903lkB.shx"}, {false, '1', rename, "/tigershapes/TGR25903lkB.shx"},
+                 {false, '2', close, "/rails/TGR25903lkB.shx"},    {false, '3', close, "/rails/lkB.shx"},
+                 {true, '0', rename, "/TGR25903/TGR25903ndB.shx"}, {true, '1', close, "/tigershapes/TGR25903ndB.shx"},
+                 {true, '2', rename, "/rails/TGR25903ndB.shx"},    {true, '3', close, "/rails/ndB.shx"}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string out = dir / "out";
+        ASSERT_TRUE(platform::MakeDirectory(dir / "in") && platform::MakeDirectory(out));
+        const auto [first, second] = WriteTwoCounties(dir / "in", c.old ? '6' : 'c');
+        auto convert = [&](const std::string& county) {
+            return c.old ? ConvertOldCounty(county, out, OldOptions('6', c.organisation, {1}))
+                         : ConvertCounty(county, out, Options('c', c.organisation, {1}));
+        };
+        if (c.organisation == '3') {
+            ASSERT_EQ(convert(first), 0);
+        }
+        const std::string log = WithFailingCall({c.call, "B.shx", EIO}, [&] {
+            const int failed = convert(second);
+            return std::to_string(failed) + "\n" + LogOf(out, "TGR25903");
+        });
+        EXPECT_GE(FailedCallsOfLastChild(), 1) << c.shx;
+        EXPECT_EQ(log.substr(0, 2), "1\n") << c.shx;
+        EXPECT_HAS(log, "\nCould not write to file " + out + c.shx + " (input/output error)\n");
+    }
 }

@@ -593,8 +593,9 @@ TEST(StoppedCounty, AStopAtTheEndLeavesTheCountyInOnce) {
 
 // A commit list planted in the folder that names anything but a plain
 // county name and "<county>.log" or journals of the folder, reaches one
-// through a link, is empty or too long or is no file is damaged: the run
-// fails before it touches anything, and the list is left for a person.
+// through a link, is empty or too long is damaged, and a folder there is
+// said to be one: the run fails before it touches anything, and the list is
+// left for a person.
 TEST(StoppedCounty, DamagedCommitListIsLeftAlone) {
     TempDir dir;
     const auto [first, second] = WriteTwoCounties(dir.path());
@@ -639,15 +640,16 @@ TEST(StoppedCounty, DamagedCommitListIsLeftAlone) {
         EXPECT_EQ(ReadFile(victim), "the user's own\n");
         EXPECT_EQ(ReadFile(elsewhere + "/lkB.journal"), journal);
         EXPECT_TRUE(Tree(out) == before);
-        EXPECT_HAS(ReadFile(out + "/TGR25903.log"), "The commit list " + out + "/.pellard-committed is damaged: ");
+        EXPECT_HAS(ReadFile(out + "/TGR25903.log"),
+                   "The commit list " + out + "/.pellard-committed is " + (c.list == "/" ? "a folder: " : "damaged: "));
     }
 }
 
 // A record of counties planted in the folder that is not one this program
 // keeps (a line of another form, of another version or naming a file
-// outside the folder, no first line of its own, a last line cut), no file,
-// or a link: the run
-// fails before it touches anything, and the record is left for a person.
+// outside the folder, no first line of its own, a last line cut: damaged), a
+// folder (said to be one) or a link: the run fails before it touches
+// anything, and the record is left for a person.
 TEST(StoppedCounty, DamagedRecordIsLeftAlone) {
     TempDir dir;
     const auto [first, second] = WriteTwoCounties(dir.path());
@@ -669,9 +671,10 @@ TEST(StoppedCounty, DamagedRecordIsLeftAlone) {
         const std::map<std::string, std::string> before = Tree(out);
         EXPECT_EQ(ConvertCounty(second, out, options), 1);
         EXPECT_TRUE(Tree(out) == before);
-        EXPECT_HAS(ReadFile(out + "/TGR25903.log"), record == "link" ? "Refused the symbolic link " + path
-                                                                       : "The record of counties " + path +
-                                                                             " is damaged: ");
+        EXPECT_HAS(ReadFile(out + "/TGR25903.log"),
+                   record == "link" ? "Refused the symbolic link " + path
+                                    : "The record of counties " + path +
+                                          (record.empty() ? " is a folder: " : " is damaged: "));
     }
 }
 
