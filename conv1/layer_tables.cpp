@@ -26,6 +26,7 @@ void WriteLayerTable(const LayerTable& table, const std::vector<std::string>& re
     }
     const shapeio::LayerOutput output = shapeio::PlaceLayerOutput(
         services, {gOutputPrefix, gOrganisationMode}, table.themeFolder, gCountyBaseName + table.stem, table.stem);
+    if (!output.placed) return;
     shapeio::DbfTableWriter writer(services);
     const auto mode = output.Merged() ? shapeio::DbfTableWriter::OpenMode::kContinueOrCreate
                                       : shapeio::DbfTableWriter::OpenMode::kCreate;

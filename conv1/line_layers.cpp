@@ -207,6 +207,7 @@ void BuildNodesAndLines() {
             Services().SetProgress(0);
             // One folder (made and logged once) holds both layers of the class.
             const shapeio::LayerOutput lineOutput = PlaceLayer(lineClass, "lk");
+            if (!lineOutput.placed) return false;
             shapeio::LayerOutput nodeOutput = lineOutput;
             nodeOutput.fileStem = gOrganisationMode == '3' ? platform::Format("nd%c", lineClass.letter)
                                                            : platform::Format("%snd%c", gCountyBaseName.c_str(),

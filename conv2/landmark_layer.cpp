@@ -77,13 +77,14 @@ private:
 // ---------------------------------------------------------- landmark tables
 
 // The path of a landmark table ("lpy2", "lpy3") for the organisation; makes
-// and logs the theme folder where the tables go by theme.
+// and logs the theme folder where the tables go by theme. "" when that
+// folder could not be made (said, the county failed).
 std::string LandmarkTablePath(const char* name) {
     std::string folder = gOutputPrefix;
     std::string stem = gCountyBaseName + name;
     if (gOrganisationMode == '2' || gOrganisationMode == '3') {
         folder = gOutputPrefix + kLandmarkLayer.themeFolder + "/";
-        shapeio::MakeFolderLogged(Services(), folder);
+        if (!shapeio::MakeFolderLogged(Services(), folder)) return std::string();
         if (gOrganisationMode == '3') stem = name;
     }
     return folder + stem + ".dbf";
@@ -101,7 +102,8 @@ void WriteRepeatTable(const char* name, const std::vector<Row>& rows, int count,
                                                                     kLandmarkLayer.themeFolder, name, ".dbf"))) {
         return;
     }
-    std::string path = LandmarkTablePath(name);
+    const std::string path = LandmarkTablePath(name);
+    if (path.empty()) return;
     shapeio::DbfTableWriter table(Services());
     auto mode = gOrganisationMode == '3' ? shapeio::DbfTableWriter::OpenMode::kContinueOrCreate
                                          : shapeio::DbfTableWriter::OpenMode::kCreate;

@@ -116,6 +116,7 @@ bool BuildClassLayer(const tigercore::LineClass& lineClass, int firstRow, int ro
     }
     const shapeio::LayerOutput output = PlaceLineOutput(
         lineClass.themeFolder, platform::Format("%slk%c", gCountyBaseName.c_str(), lineClass.letter), mergedStem);
+    if (!output.placed) return false;
     const DbfFieldDef* fields = gNumericAddressFields ? LineNumericAddressFields : LineFields;
 
     shapeio::ShapefileLayerWriter layer(Services());

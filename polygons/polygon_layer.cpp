@@ -227,6 +227,7 @@ bool BuildPolygonLayer(const PolygonLayerDescriptor& layer, PolygonLayerSource& 
     if (layer.statusMoment == StatusMoment::kAfterSorting) services.ShowStatus(layer.statusText);
 
     const LayerOutput output = PolygonLayerOutput(layer, job);
+    if (!output.placed) return fail();
     int existing = 0;
     if (output.Merged()) {
         existing = ExistingRecordCount(services, output.Path(".shx"));

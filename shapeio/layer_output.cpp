@@ -2,6 +2,9 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "shapeio/stream_io.h"
+
+#include <cerrno>
 
 namespace shapeio {
 
@@ -21,13 +24,48 @@ bool RefusesLayerLink(JobServices& services, const std::string& path) {
     return (!folder.empty() && RefusesLink(services, folder)) || RefusesLink(services, path);
 }
 
-void MakeFolderLogged(JobServices& services, const std::string& folder) {
-    if (!platform::MakeDirectory(folder)) {
-        services.WriteLogText("directory " + folder + " not created\n");
-        return;
+namespace {
+
+// One making of the folder with its log line: whether the folder stands
+// there now (errno tells why not).
+bool MakeFolderOnce(JobServices& services, const std::string& folder) {
+    if (platform::MakeDirectory(folder)) {
+        services.WriteLogText("directory " + folder + " created\n");
+        services.FolderMade(folder);
+        return true;
     }
-    services.WriteLogText("directory " + folder + " created\n");
-    services.FolderMade(folder);
+    const int error = errno;
+    services.WriteLogText("directory " + folder + " not created\n");
+    errno = error;
+    return error == EEXIST && (platform::IsDirectory(folder) || platform::IsSymbolicLink(folder));
+}
+
+void SayFolderNotMade(JobServices& services, const std::string& folder, int error) {
+    services.WriteLogLine(FolderNotMadeLine(folder, error));
+    services.FailCounty();
+}
+
+}  // namespace
+
+std::string FolderNotMadeLine(const std::string& folder, int error) {
+    // What stands at the folder's name (a trailing '/' left out), which
+    // mkdir tells as EEXIST, or as ENOTDIR when the name ends in '/'.
+    std::string name = folder;
+    while (name.size() > 1 && name.back() == '/') name.pop_back();
+    const platform::PathKind kind =
+        error == EEXIST || error == ENOTDIR ? platform::KindOfPath(name) : platform::PathKind::kMissing;
+    if (kind == platform::PathKind::kMissing) {
+        errno = error;
+        return "Could not make the folder " + folder + SystemReason();
+    }
+    const std::string what = kind == platform::PathKind::kRegular ? "a file" : platform::NoFileKind(name);
+    return "Could not make the folder " + folder + " (" + what + " stands there)";
+}
+
+bool MakeFolderLogged(JobServices& services, const std::string& folder) {
+    if (MakeFolderOnce(services, folder)) return true;
+    SayFolderNotMade(services, folder, errno);
+    return false;
 }
 
 std::string MergedLayerPath(const CountyOutput& county, const char* themeFolder, const std::string& mergedStem,
@@ -42,7 +80,16 @@ LayerOutput PlaceLayerOutput(JobServices& services, const CountyOutput& county, 
     if (county.organisationMode == '2' || county.organisationMode == '3') {
         output.folder = county.outputPrefix + themeFolder + "/";
         const int makes = county.organisationMode == '3' ? folderMakes : 1;
-        for (int i = 0; i < makes; ++i) MakeFolderLogged(services, output.folder);
+        bool stands = true;
+        int error = 0;
+        for (int i = 0; i < makes; ++i) {
+            stands = MakeFolderOnce(services, output.folder);
+            error = errno;
+        }
+        if (!stands) {
+            SayFolderNotMade(services, output.folder, error);
+            output.placed = false;
+        }
         output.fileStem = county.organisationMode == '3' ? mergedStem : countyStem;
     } else {
         output.folder = county.outputPrefix;

@@ -13,6 +13,9 @@ struct LayerOutput {
     std::string folder;          // "" (current directory) or a path ending in '/'
     std::string fileStem;        // file name without extension
     char organisationMode = '0'; // '0' by county, '1' one folder, '2' by theme, '3' by theme merged
+    // False when the layer's folder could not be made (said, the county
+    // failed): nothing is to be written there.
+    bool placed = true;
 
     bool Merged() const { return organisationMode == '3'; }
     // folder + stem + extension (the extension with its dot: ".shp").
@@ -35,14 +38,25 @@ bool RefusesLink(JobServices& services, const std::string& path);
 // the output folder.
 bool RefusesLayerLink(JobServices& services, const std::string& path);
 
+// The line of a folder that could not be made, `error` the errno of its
+// making: "Could not make the folder <folder> (permission denied)"; when
+// something else stands at its name, what it is ("... (a file stands
+// there)", "(a FIFO stands there)").
+std::string FolderNotMadeLine(const std::string& folder, int error);
+
 // Makes a folder and logs "directory <folder> created" or "... not created";
-// one made is told to the job (JobServices::FolderMade).
-void MakeFolderLogged(JobServices& services, const std::string& folder);
+// one made is told to the job (JobServices::FolderMade). A folder there
+// already (or a symbolic link, which the writers refuse) is taken as it is;
+// one that could not be made is said (FolderNotMadeLine) and fails the
+// county: false.
+bool MakeFolderLogged(JobServices& services, const std::string& folder);
 
 // Where a layer goes by the organisation: the county's folder for '0' and
 // '1'; for '2' and '3' the layer's theme folder under it, made and logged
-// here (`folderMakes` times in '3'). The file is `countyStem` except in '3',
-// where every county continues the file `mergedStem`.
+// here (`folderMakes` times in '3'; a folder that could not be made is said
+// once, after them, and leaves the output not `placed`). The file is
+// `countyStem` except in '3', where every county continues the file
+// `mergedStem`.
 LayerOutput PlaceLayerOutput(JobServices& services, const CountyOutput& county, const char* themeFolder,
                              const std::string& countyStem, const std::string& mergedStem, int folderMakes = 1);
 // The file "<themeFolder>/<mergedStem><extension>" of the county's folder

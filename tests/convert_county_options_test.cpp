@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "support/fault_job.h"
 #include "support/county_files.h"
+#include "support/file_size_limit.h"
 #include "support/kml_polygons.h"
 #include "support/option_strings.h"
 #include "support/power_cut.h"
@@ -206,7 +207,8 @@ TEST(ConvertCountyOptions, TheSameCountyRunTwiceIsAddedOnce) {
 
 // A county that failed is named with the line of the step that gave up, not
 // with a problem logged before that did not stop it (a date.txt that cannot
-// be written) nor with what follows (its merged layers put back).
+// be written) nor with what follows (its merged layers put back); a failed
+// shapefile write by the line that names its file.
 TEST(ConvertCountyOptions, TheLineOfTheStepThatGaveUpIsNamed) {
     testsupport::TempDir dir;
     const std::string out = dir / "out";
@@ -225,6 +227,24 @@ TEST(ConvertCountyOptions, TheLineOfTheStepThatGaveUpIsNamed) {
     EXPECT_EQ(convertcounty::RunCommandLine({second, out, options}, said, err), 1);
     EXPECT_EQ(err.str(), "convert_county: TGR25903 failed: see " + out +
                              "/TGR25903.log: ERROR in type 2 record 4: 7 characters instead of 208\n");
+
+    // A shapefile write that fails half-way (the roads' nodes of a TIGER
+    // 2000 county past a file size limit): the writer's own line names no
+    // file; the line after it names the file and why.
+    const std::string older = dir / "older";
+    ASSERT_TRUE(platform::MakeDirectory(older));
+    countygen::CountySpec spec;
+    spec.edition = '6';
+    spec.width = spec.height = 16;
+    const std::string input = countygen::WriteCounty(spec, older).type1Path;
+    std::ostringstream cut;
+    {
+        testsupport::FileSizeLimit full(1536);
+        EXPECT_EQ(convertcounty::RunCommandLine({input, older, testsupport::OldOptions('6', '0', {0})}, said, cut), 1);
+    }
+    EXPECT_HAS(testsupport::ReadFile(older + "/TGR25901.log"), "\nError: numWritten in record header is = ");
+    EXPECT_EQ(cut.str(), "convert_county: TGR25901 failed: see " + older + "/TGR25901.log: Could not write to file " +
+                             older + "/TGR25901/TGR25901ndA.shp (file too large)\n");
 }
 
 // A merged folder holds one edition: a TIGER 2000 county given to the

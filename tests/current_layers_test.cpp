@@ -156,7 +156,7 @@ TEST_F(CurrentLayersTest, IslandIsAHoleAndTwoPartsAreOnePolygon) {
     EXPECT_EQ(counties[0].OuterRings(), 2);
     EXPECT_EQ(counties[0].Holes(), 0);
 
-    if (!HaveOgrinfo()) return;
+    if (!HaveOgrinfo()) GTEST_SKIP() << kNoOgrinfo;
     std::string info = Ogrinfo("-al", Doc("placecu"));
     EXPECT_EQ(info.find("Warning"), std::string::npos) << info;
     // A placemark per outer ring; the first holds the island as its hole.

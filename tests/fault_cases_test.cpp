@@ -6,13 +6,16 @@
 #include "county_writer.h"
 #include "platform/files.h"
 #include "support/county_files.h"
+#include "support/failing_call.h"
 #include "support/fault_job.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
+#include "support/text_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -208,6 +211,55 @@ TEST(MergedFaultCaseTest, DiskFullWhileAMergedLayerIsContinued) {
         }
     }
     EXPECT_TRUE(outputs == expected);
+}
+
+// --- Folders -------------------------------------------------------------------
+
+// A folder the county needs that cannot be made (its parent refuses) is
+// named with why, in either library: the county's own, a layer's by theme
+// or merged, kgl/, landmarks/, water/; so is a file where a KML layer's
+// folder goes. The county fails there, and no line after it blames a file
+// of that folder.
+TEST(FolderFaultCaseTest, AFolderThatCannotBeMadeIsNamedWithWhy) {
+    TempDir dir;
+    countygen::CountySpec olderSpec = Spec("901");
+    olderSpec.edition = '6';
+    ASSERT_TRUE(platform::MakeDirectory(dir / "older"));
+    const std::string later = countygen::WriteCounty(Spec("901"), dir.path()).type1Path;
+    const std::string older = countygen::WriteCounty(olderSpec, dir / "older").type1Path;
+    // The library (older or not), organisation, layer, folder below the
+    // output folder, and whether a file stands there (else mkdir refuses).
+    struct Case {
+        bool older;
+        char organisation;
+        int layer;
+        std::string folder;
+        bool fileThere;
+    };
+    const Case cases[] = {{false, '0', 0, "TGR25901", false}, {false, '2', 0, "roads/", false},
+                          {true, '3', 0, "roads/", false},    {false, '3', 9, "county/", true},
+                          {true, '3', 22, "kgl/", false},     {false, '2', 67, "landmarks/", false},
+                          {true, '2', 23, "landmarks/", false}, {false, '3', 68, "water/", false}};
+    for (const Case& c : cases) {
+        const std::string out = dir / ("out" + std::to_string(&c - cases)), folder = out + "/" + c.folder;
+        ASSERT_TRUE(platform::MakeDirectory(out));
+        const auto convert = [&] {
+            return c.older ? ConvertOldCounty(older, out, OldOptions('6', c.organisation, {c.layer}))
+                           : ConvertCounty(later, out, Options('c', c.organisation, {c.layer}));
+        };
+        if (c.fileThere) {
+            WriteFile(folder.substr(0, folder.size() - 1), "");
+            EXPECT_EQ(convert(), 1) << folder;
+        } else {
+            const FailingCall refused{FailingCall::Call::kMakeFolder, "/" + c.folder, EACCES};
+            EXPECT_EQ(WithFailingCall(refused, [&] { return std::to_string(convert()); }), "1") << folder;
+            EXPECT_GE(FailedCallsOfLastChild(), 1) << folder;
+        }
+        const std::string log = LogOf(out, "TGR25901");
+        EXPECT_HAS(log, " not created\nCould not make the folder " + folder +
+                            (c.fileThere ? " (a file stands there)\n" : " (permission denied)\n"));
+        EXPECT_EQ(CountOf(log, "Could not "), 1) << log;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The inputs the fuzz targets once failed on (tests/fuzz_inputs/<target>/),
-// replayed through the same entries (tools/fuzz/fuzz_entries.h): each must
+// The inputs the fuzz targets once failed on, or that reach every line of
+// their logs (tests/fuzz_inputs/<target>/), replayed through the same
+// entries (tools/fuzz/fuzz_entries.h): every target has some, and each must
 // now run to its end.
 #include "fuzz_entries.h"
 #include "platform/files.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,7 +40,10 @@ class FuzzInputsTest : public ::testing::TestWithParam<Target> {};
 
 TEST_P(FuzzInputsTest, EveryKeptInputRunsThrough) {
     const std::string folder = std::string(PELLARD_SOURCE_DIR) + "/tests/fuzz_inputs/" + GetParam().name;
-    for (const std::string& name : platform::ListDirectory(folder)) {
+    const std::vector<std::string> names = platform::ListDirectory(folder);
+    // A folder missing or emptied would pass in silence.
+    ASSERT_FALSE(names.empty()) << "no kept input in " << folder;
+    for (const std::string& name : names) {
         SCOPED_TRACE(folder + "/" + name);
         const std::string bytes = testsupport::ReadFile(folder + "/" + name);
         GetParam().entry(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());

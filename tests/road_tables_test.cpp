@@ -205,8 +205,11 @@ TEST(RoadTables, UnwritableFolderFailsTheCounty) {
     WriteFile(dir / "metadata", "");
     ConvertCounty(dir / "tgr02001.rt1", dir.path(), Options('c', '2', {0}));
     const std::string log = LogOf(dir.path(), "tgr02001");
-    EXPECT_NE(log.find("Could not open file " + dir.path() + "/metadata/tgr02001met.dbf (not a directory)\n"), std::string::npos)
+    EXPECT_NE(log.find("directory " + dir.path() + "/metadata/ not created\nCould not make the folder " + dir.path() +
+                       "/metadata/ (a file stands there)\n"),
+              std::string::npos)
         << log;
+    EXPECT_EQ(log.find("Could not open file"), std::string::npos) << log;
     EXPECT_TRUE(Exists(dir / "roads/tgr02001zip.dbf"));
 }
 

@@ -116,11 +116,15 @@ CountyFolder MakeCountyFolder(std::FILE* log, const std::string& outputDir, cons
     }
     if (make) {
         const bool made = platform::MakeDirectory(county.folder);
+        const int error = errno;
         county.made = made;
         county.refusedLink = platform::IsSymbolicLink(county.folder);
+        // A folder there already is taken as it is.
+        county.notMade = !made && !county.refusedLink && !(error == EEXIST && platform::IsDirectory(county.folder));
         if (log) {
             std::fprintf(log, made ? "directory %s created\n" : "directory %s not created\n", county.folder.c_str());
             if (county.refusedLink) std::fprintf(log, "%s\n", shapeio::LinkRefusal(county.folder).c_str());
+            if (county.notMade) std::fprintf(log, "%s\n", shapeio::FolderNotMadeLine(county.folder, error).c_str());
             std::fflush(log);
         }
     }
@@ -182,7 +186,7 @@ bool OpenCounty(const CountyOpening& opening, const std::string& inputPath, Open
     if (!opened.log) return false;
     opened.zipInput = !unpacked && opened.names.extension == "ZIP";
     opened.county = MakeCountyFolder(opened.log.get(), opened.outputDir, opened.names.baseName, opening.organisationMode);
-    if (opened.county.refusedLink) {
+    if (opened.county.refusedLink || opened.county.notMade) {
         CloseCountyLog(opened.log, opened.logPath);
         return false;
     }

@@ -63,12 +63,14 @@ struct CountyFolder {
     std::string folder;        // the county's output folder, no trailing '/'
     std::string optionText;    // the organisation as the progress dialog shows it
     bool refusedLink = false;  // a symbolic link stands where the folder goes: nothing is converted
+    bool notMade = false;      // the folder could not be made and is not there: nothing is converted
     bool made = false;         // made for this run
 };
 // The output folder by the organisation: '0' a folder per county, '1' one
 // folder for all, made here with their log line (and the refusal of a link
-// found there); '2' and '3' the output directory itself (the layers make
-// their theme folders).
+// found there, or the line of a folder that could not be made, which says
+// why); '2' and '3' the output directory itself (the layers make their theme
+// folders).
 CountyFolder MakeCountyFolder(std::FILE* log, const std::string& outputDir, const std::string& baseName,
                               char organisationMode);
 
@@ -97,8 +99,8 @@ struct OpenedCounty {
     shapeio::RunRecord record;
 };
 // Names the county, opens its log (OpenCountyLog) and makes its output
-// folder (MakeCountyFolder). False when the log cannot be opened or a link
-// is refused (the log then closed).
+// folder (MakeCountyFolder). False when the log cannot be opened, a link
+// is refused or the folder could not be made (the log then closed).
 bool OpenCounty(const CountyOpening& opening, const std::string& inputPath, OpenedCounty& opened);
 
 // Writes the county's VERSION into "date.txt" of the county's output folder

@@ -36,6 +36,7 @@ bool RoadTableFile::Open() {
     }
     output_ = shapeio::PlaceLayerOutput(*job_.services, job_.output, table_.themeFolder,
                                         job_.countyBaseName + table_.fileStem, table_.fileStem);
+    if (!output_.placed) return false;
     if (table_.statusText) job_.services->ShowStatus(table_.statusText);
     return true;
 }

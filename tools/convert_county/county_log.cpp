@@ -3,6 +3,9 @@
 #include "exports/county_exports.h"
 #include "platform/appended_lines.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace convertcounty {
 
 namespace {
@@ -41,6 +44,27 @@ const Notice kNotices[] = {
     {"File ", "nothing is put back for it"},
 };
 
+// The shapefile writer's own lines of a write that failed name neither the
+// file nor why ("Error: numWritten in record header is = 52", "ERROR:
+// rtnCode = -1 (SHP_Write_Header)"); the line written right after one says
+// both ("Could not write to file <path> (<reason>)").
+const char* const kWriterLines[] = {"Error: ", "ERROR: "};
+constexpr char kFileNotWritten[] = "Could not write to file ";
+
+bool StartsWith(const std::string& line, const char* start) {
+    return line.compare(0, std::char_traits<char>::length(start), start) == 0;
+}
+
+// `line`, or the line after it in `added` when that names the file and
+// reason `line` leaves out.
+std::string WithTheFileNamed(const std::vector<std::string>& added, const std::string& line) {
+    const bool writers = std::any_of(std::begin(kWriterLines), std::end(kWriterLines),
+                                     [&line](const char* start) { return StartsWith(line, start); });
+    const auto at = std::find(added.begin(), added.end(), line);
+    if (!writers || at == added.end() || at + 1 == added.end() || !StartsWith(at[1], kFileNotWritten)) return line;
+    return at[1];
+}
+
 bool IsNotice(const std::string& line) {
     for (const Notice& notice : kNotices) {
         const std::string start = notice.start;
@@ -69,7 +93,8 @@ std::string FailureReport(const std::string& county, const std::string& logPath,
                           const std::vector<std::string>& added, const std::string& cause) {
     std::string report = "convert_county: " + county + " failed";
     if (!logPath.empty()) report += ": see " + logPath;
-    const std::string failureLine = cause.empty() || IsNotice(cause) ? FirstFailureLine(added) : cause;
+    const std::string failureLine =
+        WithTheFileNamed(added, cause.empty() || IsNotice(cause) ? FirstFailureLine(added) : cause);
     if (!failureLine.empty()) report += ": " + failureLine;
     const std::string editionLine = platform::FirstLineStartingWith(added, PELLARD_EDITION_CHOSEN);
     // The edition's line follows, unless it is the failure's own.

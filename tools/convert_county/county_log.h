@@ -21,7 +21,9 @@ std::string FirstFailureLine(const std::vector<std::string>& added);
 // the line left out when there is none; then, when the run's lines say that
 // the record files may be of another edition, that line. The failure line
 // is `cause`, the line the step that gave up wrote, unless it is empty or a
-// notice; else the first of `added` that reports a failure.
+// notice; else the first of `added` that reports a failure. A shapefile
+// writer's own line, which names no file ("Error: numWritten ..."), gives
+// way to the line logged right after it that names the file and why.
 std::string FailureReport(const std::string& county, const std::string& logPath,
                           const std::vector<std::string>& added, const std::string& cause = std::string());
 
