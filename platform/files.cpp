@@ -276,19 +276,48 @@ FoundFile::Kind KindFound(const std::string& path) {
     return errno == ENOENT || errno == ELOOP || errno == ENOTDIR ? FoundFile::Kind::kNoFile : FoundFile::Kind::kFile;
 }
 
+// The first folder on the way to `path` in which what lies cannot be
+// looked at (the next part of the path fails lstat for another reason than
+// not being there), `error` then why; the folder of `path`, `error` kept,
+// when none is found.
+std::string FolderNotSearched(const std::string& path, int& error) {
+    std::string::size_type folderEnd = 0;  // the folder is path.substr(0, folderEnd); "" the current one
+    for (;;) {
+        const std::string::size_type next = path.find('/', folderEnd);
+        if (next == folderEnd) {
+            folderEnd = next + 1;  // the root, or "//"
+            continue;
+        }
+        struct stat st;
+        if (::lstat(path.substr(0, next).c_str(), &st) != 0 && errno != ENOENT && errno != ENOTDIR) {
+            error = errno;
+            break;
+        }
+        if (next == std::string::npos) {
+            folderEnd = path.rfind('/') + 1;  // 0 when it has none
+            break;
+        }
+        folderEnd = next + 1;
+    }
+    return folderEnd == 0 ? std::string("./") : path.substr(0, folderEnd);
+}
+
 }  // namespace
 
 FoundFile LookUpAnyCase(const std::string& path) {
     FoundFile found;
     found.path = path;
     struct stat st;
-    if (::lstat(path.c_str(), &st) == 0) {
-        found.kind = KindFound(path);
+    const bool exact = ::lstat(path.c_str(), &st) == 0;
+    if (!exact && errno != ENOENT && errno != ENOTDIR) {
+        found.kind = FoundFile::Kind::kUnsearched;
+        found.error = errno;
+        found.folder = FolderNotSearched(path, found.error);
         return found;
     }
-    if (errno != ENOENT && errno != ENOTDIR) {
-        // The folder cannot be searched: the opening tells why.
-        found.kind = FoundFile::Kind::kFile;
+    const bool recordFile = IsRecordFile(path);
+    if (exact && !recordFile) {
+        found.kind = KindFound(path);
         return found;
     }
     const std::string::size_type slash = path.rfind('/');
@@ -296,21 +325,31 @@ FoundFile LookUpAnyCase(const std::string& path) {
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (name.empty()) return found;
     std::vector<std::string> entries;
-    // A folder that cannot be listed says nothing of what it holds.
+    // A folder that cannot be listed says nothing of what it holds, but
+    // for the exact name.
     if (!ReadDirectory(dir.empty() ? "." : dir, entries)) {
-        // A folder that is not there holds nothing.
-        if (errno != ENOENT && errno != ENOTDIR) {
+        if (exact) {
+            found.kind = KindFound(path);
+        } else if (errno != ENOENT && errno != ENOTDIR) {
+            // A folder that is not there holds nothing.
             found.kind = FoundFile::Kind::kUnlisted;
             found.error = errno;
         }
         return found;
     }
     const std::string wanted = ToLower(name);
+    std::vector<std::string> names;  // the entries of the name, whatever their case
     for (const std::string& entry : entries) {
-        if (ToLower(entry) != wanted) continue;
-        found.path = dir + entry;
-        found.kind = KindFound(found.path);
-        return found;
+        if (ToLower(entry) == wanted) names.push_back(dir + entry);
+    }
+    if (!exact && names.empty()) return found;
+    found.path = exact ? path : names.front();
+    found.kind = KindFound(found.path);
+    for (const std::string& other : names) {
+        if (!recordFile || other == found.path || SameFile(other, found.path)) continue;
+        found.kind = FoundFile::Kind::kTwoNames;
+        found.other = other;
+        break;
     }
     return found;
 }
@@ -338,18 +377,24 @@ std::string NoFileKind(const std::string& path) {
 std::string FindFileAnyCase(const std::string& path) {
     const FoundFile found = LookUpAnyCase(path);
     switch (found.kind) {
-        case FoundFile::Kind::kFile: return found.path;
+        case FoundFile::Kind::kFile:
+        case FoundFile::Kind::kTwoNames:
+        case FoundFile::Kind::kUnsearched: return found.path;
         case FoundFile::Kind::kUnlisted: errno = found.error; break;
         default: errno = ENOENT; break;
     }
     return std::string();
 }
 
-bool IsOtherRecordFile(const std::string& path) {
+bool IsRecordFile(const std::string& path) {
     const std::string extension = ToLower(ExtensionOfPath(path));
-    if (extension.size() != 3 || extension[2] == '1') return false;
+    if (extension.size() != 3) return false;
     const std::string family = extension.substr(0, 2);
     return family == "rt" || family == "bw" || family == "f6";
+}
+
+bool IsOtherRecordFile(const std::string& path) {
+    return IsRecordFile(path) && ExtensionOfPath(path).back() != '1';
 }
 
 std::string TypeOneFileBeside(const std::string& path) {
@@ -368,7 +413,9 @@ FilePtr OpenAnyCase(const std::string& path, const char* mode, std::string* foun
         }
         case FoundFile::Kind::kMissing: errno = ENOENT; break;
         case FoundFile::Kind::kNoFile: errno = kNotRegularFile; break;
-        case FoundFile::Kind::kUnlisted: errno = found.error; break;
+        case FoundFile::Kind::kTwoNames: errno = kNameInTwoCases; break;
+        case FoundFile::Kind::kUnlisted:
+        case FoundFile::Kind::kUnsearched: errno = found.error; break;
     }
     return FilePtr();
 }

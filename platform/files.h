@@ -20,6 +20,10 @@ inline constexpr int kNotRegularFile = ENODEV;
 // " (not a regular file)" right after an opening refused so; "" after any
 // other failure, whose line stays as it is.
 std::string NotRegularReason();
+// The errno of an opening refused because the record file looked for
+// stands there under two names that differ only in case
+// (FoundFile::Kind::kTwoNames): neither is read.
+inline constexpr int kNameInTwoCases = ENOTUNIQ;
 
 // Opens a regular file as std::fopen does with `mode`, without waiting on
 // what stands there; null when it cannot (errno kNotRegularFile for a file
@@ -30,18 +34,29 @@ FilePtr OpenFile(const std::string& path, const char* mode);
 bool CloseFile(FilePtr& file);
 
 // What stands in a folder under the file name of `path` without regard to
-// case (the directory part is taken as it is; the exact name wins when it
-// is there), a symbolic link judged by what it leads to.
+// case (the directory part is taken as it is), a symbolic link judged by
+// what it leads to. A record file (IsRecordFile) stands there under one
+// name, or the county's files leave a doubt: two names of it that differ
+// only in case, and are not one file, are kTwoNames. Another file (a .met,
+// beside which a county converted into its own folder leaves its copy
+// under the lower-case suffix) is taken by its exact name when it is
+// there, else by the first name in byte order.
 struct FoundFile {
     enum class Kind {
-        kFile,      // a regular file, or a name whose opening tells why it cannot be read
-        kMissing,   // no such name
-        kNoFile,    // a folder, FIFO, socket or device, a link to nothing or in a loop
-        kUnlisted,  // the folder could not be listed: nothing can be told of the name
+        kFile,        // a regular file, or a name whose opening tells why it cannot be read
+        kMissing,     // no such name
+        kNoFile,      // a folder, FIFO, socket or device, a link to nothing or in a loop
+        kUnlisted,    // the folder could not be listed: nothing can be told of the name
+        kUnsearched,  // a folder on the way could not be searched: nothing can be told of the name
+        kTwoNames,    // a record file's name stands there in two cases
     };
     Kind kind = Kind::kMissing;
-    std::string path;  // the name found (kFile, kNoFile), else the path looked for
-    int error = 0;     // kUnlisted: why the folder could not be listed
+    // The name found (kFile, kNoFile; kTwoNames: the exact one, else the
+    // first in byte order), else the path looked for.
+    std::string path;
+    std::string other;   // kTwoNames: the other name
+    std::string folder;  // kUnsearched: the folder that could not be searched ("./" for the current one)
+    int error = 0;       // kUnlisted, kUnsearched: why the folder could not be listed or searched
 };
 FoundFile LookUpAnyCase(const std::string& path);
 
@@ -53,7 +68,10 @@ std::string NoFileKind(const std::string& path);
 
 // The path of an existing regular file (LookUpAnyCase); empty when there
 // is none (errno ENOENT, also for a name that is no regular file) or when
-// its folder cannot be listed (errno says why).
+// its folder cannot be listed (errno says why). A record file under two
+// names gives the one LookUpAnyCase names first, and a name in a folder
+// that cannot be searched the path as it is (OpenAnyCase refuses both,
+// saying why).
 std::string FindFileAnyCase(const std::string& path);
 
 // The county's type 1 file beside a record file of another type of its
@@ -64,13 +82,15 @@ std::string TypeOneFileBeside(const std::string& path);
 // Whether `path` names, by its suffix in any case, a record file of a type
 // other than 1 of any edition's family (.rt2, .rta, .bw3, .f62 ...).
 bool IsOtherRecordFile(const std::string& path);
+// The same for a record file of any type, type 1 included.
+bool IsRecordFile(const std::string& path);
 
 // Opens `path` for reading, finding its file name whatever the case
 // (LookUpAnyCase). Null when it cannot: errno ENOENT only when no such name
 // is there; kNotRegularFile when what stands there is no regular file, never
-// opened (a FIFO is not waited on); else why the file, or its folder, could
-// not be read. `found` (when given) gets the path of the file opened, or
-// becomes empty.
+// opened (a FIFO is not waited on); kNameInTwoCases for a record file under
+// two names; else why the file, or its folder, could not be read. `found`
+// (when given) gets the path of the file opened, or becomes empty.
 FilePtr OpenAnyCase(const std::string& path, const char* mode, std::string* found = nullptr);
 
 // Makes one directory; its parent must exist. False when it could not be made,

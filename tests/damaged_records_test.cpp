@@ -22,9 +22,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace testsupport;
@@ -244,11 +247,13 @@ TEST(DamagedRecords, ARecordFileThatCannotBeOpenedStopsItsCounty) {
 }
 
 // A name of the county's files that is there but is no regular file (a
-// folder, a FIFO, a link to nothing) stops the county, naming it and what it
-// is: only a name that is not there is done without, and a FIFO is never
-// waited on. A link to the file reads it. A folder of the county that
-// cannot be listed (read as nobody) stops it too, naming the folder. Both
-// libraries, organised by county.
+// folder, a FIFO, a socket, a link to nothing) stops the county, naming it
+// and what it is: only a name that is not there is done without, and a
+// FIFO is never waited on. A link to the file reads it. A .met that is no
+// file stops the county before anything is written. A record file under two
+// names that differ only in case is read under neither. A folder of the
+// county that cannot be listed or searched (read as nobody) stops it too,
+// naming the folder. Both libraries, organised by county.
 TEST(DamagedRecords, ANameThatIsNoRecordFileStopsItsCounty) {
     for (const Library& lib : kLibraries) {
         SCOPED_TRACE(lib.edition);
@@ -257,36 +262,61 @@ TEST(DamagedRecords, ANameThatIsNoRecordFileStopsItsCounty) {
         std::string options = lib.options;
         options[lib.edition == 'c' ? 79 : 50] = '0';
         const std::string file = input.substr(0, input.size() - 1) + lib.polygonFile, kept = dir / "kept";
+        const std::string met = dir / "TGR25901.met";
+        const std::string twin = dir / platform::ToLower(file.substr(dir.path().size() + 1));
         ASSERT_EQ(::rename(file.c_str(), kept.c_str()), 0);
+        const auto socketAt = [&] {
+            sockaddr_un address{AF_UNIX, {}};
+            file.copy(address.sun_path, sizeof address.sun_path - 1);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            const int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+            return ::close(fd) | bound;
+        };
+        const auto linked = [&](const std::string& at) { return ::symlink(kept.c_str(), at.c_str()); };
         const struct {
-            const char* what;
+            const char* what;  // what stands at `at` ("": a link to the file)
             std::function<int()> make;
-        } names[] = {{"a folder", [&] { return ::mkdir(file.c_str(), 0755); }},
-                     {"a FIFO", [&] { return ::mkfifo(file.c_str(), 0644); }},
-                     {"a link to nothing", [&] { return ::symlink("nothing", file.c_str()); }},
-                     {"", [&] { return ::symlink(kept.c_str(), file.c_str()); }}};
+            std::string at;
+        } names[] = {{"a folder", [&] { return ::mkdir(file.c_str(), 0755); }, file},
+                     {"a FIFO", [&] { return ::mkfifo(file.c_str(), 0644); }, file},
+                     {"a socket", socketAt, file},
+                     {"a link to nothing", [&] { return ::symlink("nothing", file.c_str()); }, file},
+                     {"", [&] { return linked(file); }, file},
+                     {"a folder", [&] { return linked(file) | ::mkdir(met.c_str(), 0755); }, met},
+                     {"a second name", [&] { return linked(twin) | ::close(::creat(file.c_str(), 0644)); }, twin}};
         for (const auto& name : names) {
-            SCOPED_TRACE(name.what);
+            SCOPED_TRACE(name.what + name.at);
             ASSERT_EQ(name.make(), 0);
             ASSERT_TRUE(platform::MakeDirectory(out));
-            const int result = lib.convert(input, out, options, 1, 1);
+            EXPECT_EQ(lib.convert(input, out, options, 1, 1), *name.what ? 1 : 0);
+            const std::string said =
+                name.at == twin ? "Could not tell which of " + file + " and " + twin + " to read: a file of the county"
+                                : "Could not read " + name.at + " (" + name.what + ", not a " +
+                                      (name.at == met ? "text" : "record") + " file): a file of the county";
             if (*name.what) {
-                EXPECT_EQ(result, 1);
-                EXPECT_HAS(LogOf(out, "TGR25901"), "Could not read " + file + " (" + name.what +
-                                                        ", not a record file): a file of the county that is there "
-                                                        "but cannot be read stops it\n");
-            } else {
-                EXPECT_EQ(result, 0);
+                EXPECT_HAS(LogOf(out, "TGR25901"), said);
+            }
+            // The .met is read before the county starts.
+            if (name.at == met) {
+                EXPECT_EQ(platform::ListDirectory(out), std::vector<std::string>{"TGR25901.log"});
             }
             std::filesystem::remove_all(out);
             ASSERT_EQ(::remove(file.c_str()), 0);
+            std::filesystem::remove(name.at);
         }
-        ASSERT_EQ(::rename(kept.c_str(), file.c_str()) | ::chmod(dir.path().c_str(), 0333), 0);
-        EXPECT_TRUE(HoldsAsNobody([&] {
-            return platform::MakeDirectory(out) && lib.convert(input, out, options, 1, 1) == 1 &&
-                   LogOf(out, "TGR25901").find("Could not list the folder " + dir.path() + "/ (permission denied)") !=
-                       std::string::npos;
-        }));
+        ASSERT_EQ(::rename(kept.c_str(), file.c_str()), 0);
+        TempDir elsewhere;
+        const std::string away = elsewhere / "out";
+        for (const auto& [mode, said] : {std::pair<mode_t, std::string>{0333, "Could not list the folder "},
+                                         {0700, "Could not search the folder "}}) {
+            ASSERT_EQ(::chmod(dir.path().c_str(), mode) | ::chmod(elsewhere.path().c_str(), 0777), 0);
+            EXPECT_TRUE(HoldsAsNobody([&, said = said] {
+                return platform::MakeDirectory(away) && lib.convert(input, away, options, 1, 1) == 1 &&
+                       LogOf(away, "TGR25901").find(said + dir.path() + "/ (permission denied) to find TGR25901.met") !=
+                           std::string::npos;
+            })) << said;
+            std::filesystem::remove_all(away);
+        }
         ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
     }
 }

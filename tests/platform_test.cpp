@@ -30,13 +30,15 @@ TEST(MaskTest, WildcardsMatchWithoutRegardToCase) {
     EXPECT_TRUE(platform::MatchesMask("abc", "a*b*c*"));
 }
 
-TEST(FilesTest, FindsRecordFilesWhateverTheCaseAndPrefersTheExactName) {
+TEST(FilesTest, FindsRecordFilesWhateverTheCaseAndOpensNoneUnderTwoNames) {
     TempDir dir;
     WriteFile(dir / "TGR25025.RT2", "upper");
     EXPECT_EQ(platform::FindFileAnyCase(dir / "tgr25025.rt2"), dir / "TGR25025.RT2");
     EXPECT_EQ(platform::FindFileAnyCase(dir / "tgr25025.rt3"), "");
     WriteFile(dir / "tgr25025.rt2", "lower");
     EXPECT_EQ(platform::FindFileAnyCase(dir / "tgr25025.rt2"), dir / "tgr25025.rt2");
+    EXPECT_FALSE(platform::OpenAnyCase(dir / "tgr25025.rt2", "r"));
+    EXPECT_EQ(errno, platform::kNameInTwoCases);
     // A directory of the wanted name is no record file.
     ASSERT_EQ(::mkdir((dir / "TGR25025.RTA").c_str(), 0755), 0);
     EXPECT_EQ(platform::FindFileAnyCase(dir / "tgr25025.rta"), "");

@@ -29,7 +29,8 @@ const std::string kAs2005 = "Edition chosen: TIGER 2004 2nd edition/2005 1st or 
 const std::string kAs2000 = "Edition chosen: TIGER 2000. The county's type ";
 const std::string k2005Version = ": the record files may be of another edition (VERSION 1105 in its type 1 file)\n";
 
-// The first record of a file changed by `change`, the rest kept.
+// A file changed by `change`, which is given its whole text: its first
+// record, the rest kept, or its end.
 void ChangeFirstRecord(const std::string& path, const std::function<void(std::string&)>& change) {
     std::string text = ReadFile(path);
     change(text);
@@ -88,6 +89,9 @@ TEST(WrongEdition, RecordsOfAnotherEditionsLengthAreNamedInBothLibraries) {
          false},
         {"2000 damaged", '6', '6', {39}, "rtc", otherType,
          "ERROR in type C record 1: the record type in column 1 is 'X'\n", false},
+        // A last record cut to another edition's length: the cut says it all.
+        {"2005 cut", 'c', 'c', {0}, "rt5", [](std::string& text) { text.resize(text.size() - 6); },
+         "ERROR in type 5 record 5: the file ends inside the record (52 of 56 characters)\n", false},
         // The county's own files name another edition of its family: the
         // county stops before it starts.
         {"2005 titled, as 2006", 'c', 'd', {9}, "", nullptr,

@@ -43,8 +43,10 @@ std::string ReadFailure(const TableReading& reading, const RecordLineReader& lin
            lines.StopReason(records);
 }
 
-void NoteOtherEdition(const TableReading& reading, size_t length) {
-    if (reading.edition == '\0') return;
+void NoteOtherEdition(const TableReading& reading, size_t length, int needed, bool lineEnded) {
+    const bool cut = !lineEnded && (length < reading.recordLength ||
+                                    (!reading.linesMayEndEarly && length < static_cast<size_t>(needed)));
+    if (reading.edition == '\0' || cut) return;
     const std::string note = OtherEditionNote(reading.type, length, reading.edition, reading.typeOnePath);
     if (!note.empty()) reading.services->WriteLogLine(note);
 }

@@ -89,7 +89,10 @@ std::string RecordFault(const TableReading& reading, int row, std::string_view l
 
 // After the record of `length` characters that stopped the county: the log
 // line of another edition's length (OtherEditionNote), when there is one.
-void NoteOtherEdition(const TableReading& reading, size_t length);
+// A record the end of the file cut (no line end closes it, and it is
+// shorter than its type's records or its fields, `needed`) gets none: the
+// cut is the cause, and its length tells no edition.
+void NoteOtherEdition(const TableReading& reading, size_t length, int needed, bool lineEnded);
 
 // A per-row step that does nothing.
 inline bool NoStep(int, std::string_view) { return true; }
@@ -167,7 +170,7 @@ bool ReadTable(const TableReading& reading, std::vector<Row>& table, int& count,
         const std::string fault = RecordFault(reading, row, line, length, gLastColumnRead, lines.LineEnded());
         if (!fault.empty()) {
             stop(fault.c_str());
-            NoteOtherEdition(reading, length);
+            NoteOtherEdition(reading, length, gLastColumnRead, lines.LineEnded());
             return false;
         }
         if (!step(row, line)) return stop(nullptr);

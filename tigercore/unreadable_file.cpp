@@ -12,13 +12,19 @@ namespace {
 
 // The reason of a failure whose errno is `error`, for what was found.
 std::string ReasonFor(const platform::FoundFile& found, int error) {
-    const std::string kind = found.kind == platform::FoundFile::Kind::kNoFile ? platform::NoFileKind(found.path) : "";
+    using Kind = platform::FoundFile::Kind;
+    if (found.kind == Kind::kTwoNames)
+        return " (there under two names that differ only in case: " + found.path + " and " + found.other + ")";
+    const std::string kind = found.kind == Kind::kNoFile ? platform::NoFileKind(found.path) : "";
     if (!kind.empty()) {
         const bool text = platform::ToLower(platform::ExtensionOfPath(found.path)) == "met";
         return " (" + kind + (text ? ", not a text file)" : ", not a record file)");
     }
-    errno = error;
-    return shapeio::SystemReason();
+    errno = found.kind == Kind::kUnsearched ? found.error : error;
+    const std::string reason = shapeio::SystemReason();
+    if (found.kind != Kind::kUnsearched || reason.empty()) return reason;
+    // " (why)" becomes " (the folder <folder> cannot be searched: why)".
+    return " (the folder " + found.folder + " cannot be searched: " + reason.substr(2);
 }
 
 }  // namespace
@@ -37,6 +43,15 @@ std::string UnreadableFileLine(const std::string& path) {
         return "Could not list the folder " + (folder.empty() ? std::string("./") : folder) +
                shapeio::SystemReason() + " to find " + platform::FileNameOfPath(path) +
                " whatever the case of its name: a folder of the county that cannot be listed stops it";
+    }
+    if (found.kind == platform::FoundFile::Kind::kUnsearched) {
+        errno = found.error;
+        return "Could not search the folder " + found.folder + shapeio::SystemReason() + " to find " +
+               platform::FileNameOfPath(path) + ": a folder of the county that cannot be searched stops it";
+    }
+    if (found.kind == platform::FoundFile::Kind::kTwoNames) {
+        return "Could not tell which of " + found.path + " and " + found.other +
+               " to read: a file of the county under two names that differ only in case stops it";
     }
     return "Could not read " + found.path + ReasonFor(found, error) +
            ": a file of the county that is there but cannot be read stops it";
