@@ -49,7 +49,7 @@ bool ConversionDialog::OnInitDialog() {
 bool ConversionDialog::Convert() { return ConvertCounty(*this); }
 
 void ConversionDialog::OnZipListEvent(const std::string& fileName) {
-    if (gZipCleanupPass) platform::RemoveFile(gUnzipFolder + "/" + fileName);
+    if (gZipCleanupPass) RemoveUnpackedFile(gUnzipFolder + "/" + fileName);
 }
 
 }  // namespace vornak

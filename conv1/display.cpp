@@ -85,6 +85,7 @@ int DisplayUnpacked(const char* inputPathArg, const char* outputDirArg, const ch
     dialog->outputOptionText = opened.county.optionText;
     dialog->outputDirText = opened.county.folder;
     dialog->outputDirMade = opened.county.made;
+    dialog->fromArchive = opened.fromArchive;
     gCountyBaseName = opened.names.baseName;
 
     dialog->Create();

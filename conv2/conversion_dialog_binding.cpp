@@ -42,7 +42,7 @@ bool ConversionDialog::OnInitDialog() {
 bool ConversionDialog::Convert() { return ConvertCounty(*this); }
 
 void ConversionDialog::OnZipListEvent(const std::string& fileName) {
-    if (ListingUnpackedFiles()) platform::RemoveFile(gUnzipFolder + "/" + fileName);
+    if (ListingUnpackedFiles()) RemoveUnpackedFile(gUnzipFolder + "/" + fileName);
 }
 
 }  // namespace vornak2

@@ -83,6 +83,7 @@ int DisplayV2Unpacked(const char* inputPathArg, const char* outputDirArg, const 
     gCountyBaseName = opened.names.baseName;
     dialog->outputDirText = opened.county.folder;
     dialog->outputDirMade = opened.county.made;
+    dialog->fromArchive = opened.fromArchive;
 
     dialog->Create();
     const bool converted = dialog->RunConversion();

@@ -2,12 +2,12 @@
 
 #include "frontend/job_globals.h"
 #include "frontend/message.h"
+#include "platform/error_reason.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
 #include <cerrno>
-#include <cstring>
 
 namespace frontend {
 
@@ -43,9 +43,12 @@ bool ArchiveUnpacking::Unpack(const std::string& archivePath) {
                                                   "converted",
                                                   gUnzipDir.c_str(), archivePath.c_str()));
             return false;
+        case platform::ZipControl::FolderHold::kNotMade:
+            ShowMessageBox(out_, "Could not make the folder " + gUnzipDir + "/" + platform::ErrorReason(errno));
+            return false;
         case platform::ZipControl::FolderHold::kNotHeld:
-            ShowMessageBox(out_, platform::Format("Could not hold the folder %s to unpack %s (%s)", gUnzipDir.c_str(),
-                                                  archivePath.c_str(), std::strerror(errno)));
+            ShowMessageBox(out_, "Could not hold the folder " + gUnzipDir + " to unpack " + archivePath +
+                                     platform::ErrorReason(errno));
             return false;
     }
     if (waited) ShowMessageBox(out_, "Waited for another job that unpacked into " + gUnzipDir);

@@ -11,10 +11,12 @@
 #include "frontend/message.h"
 #include "frontend/output_options_dialog.h"
 #include "platform/appended_lines.h"
+#include "platform/error_reason.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
+#include <cerrno>
 #include <unistd.h>
 #include <vector>
 
@@ -132,7 +134,10 @@ void CInputListDlg::OnZipListEvent(const std::string& fileName) {
     }
     if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find('/') != std::string::npos) return;
     if (platform::IsSymbolicLink(gUnzipDir)) return;
-    platform::RemoveFile(gUnzipDir + "/" + fileName);
+    const std::string path = gUnzipDir + "/" + fileName;
+    if (platform::RemoveFile(path) || errno == ENOENT) return;
+    ShowMessageBox(out_, "Could not remove " + path + platform::ErrorReason(errno) + ", unpacked from " +
+                             zipControl_.ZipFileName() + ": it is left there");
 }
 
 }  // namespace frontend

@@ -57,7 +57,9 @@ bool PrivateFile::Create(const std::string& path) {
         }
         file_ = StreamOver(fd, "w+b", privatePath_);
         if (!file_) {
+            const int error = errno;
             RemoveFile(privatePath_);
+            errno = error;
             break;
         }
         return true;

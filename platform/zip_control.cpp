@@ -1,5 +1,6 @@
 #include "platform/zip_control.h"
 
+#include "platform/error_reason.h"
 #include "platform/files.h"
 #include "platform/private_file.h"
 
@@ -82,6 +83,25 @@ std::string EntriesOfOneName(zip_t* archive, Matches matches) {
     return std::string();
 }
 
+// The first folder of the archive whose name `matches` takes, followed by
+// '/': an entry that is a folder ("a/x.rtc/"), or the folder of another
+// entry ("x.rtc/readme.txt" holds "x.rtc/"); empty when there is none.
+template <typename Matches>
+std::string FolderOfAFileName(zip_t* archive, Matches matches) {
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* raw = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
+        const std::string name = raw ? raw : "";
+        std::string::size_type end = 0;
+        while ((end = name.find_first_of("/\\", end)) != std::string::npos) {
+            const std::string folder = name.substr(0, end);
+            if (!folder.empty() && matches(BaseName(folder))) return name.substr(0, end + 1);
+            ++end;
+        }
+    }
+    return std::string();
+}
+
 // Free bytes of the file system of `folder` for this user; -1 when unknown.
 long long FreeBytes(const std::string& folder) {
     struct statvfs vfs;
@@ -129,7 +149,15 @@ ZipControl::FolderHold ZipControl::HoldExtractFolder(const std::string& folder, 
     // A job that held it before may have removed it, empty, meanwhile: it
     // is made again.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        MakeDirectory(folder);  // a link of that name is left as it is
+        if (!MakeDirectory(folder)) {
+            // One there already is held as it is (a link of that name is
+            // left as it is, and refused below).
+            const int error = errno;
+            if (KindOfPath(folder) == PathKind::kMissing) {
+                errno = error;
+                return FolderHold::kNotMade;
+            }
+        }
         bool waitedNow = false;
         if (!hold.Hold(folder, waitedNow, FolderLock::Links::kRefused)) {
             const int error = errno;
@@ -192,6 +220,14 @@ bool ZipControl::NamesAreDistinct(zip_t* archive) {
     return false;
 }
 
+bool ZipControl::NoFolderTakesAFileName(zip_t* archive) {
+    const std::string folder = FolderOfAFileName(archive, [this](const std::string& base) { return Matches(base); });
+    if (folder.empty()) return true;
+    messages_.push_back("archive " + zipFileName_ + " refused: its entry " + folder +
+                        " is a folder, not a file of the county");
+    return false;
+}
+
 short ZipControl::ListMatchingFiles() {
     messages_.clear();
     unreadable_.clear();
@@ -201,6 +237,7 @@ short ZipControl::ListMatchingFiles() {
         return kArchiveUnreadable;
     }
     if (!NamesAreDistinct(archive.get())) return kNamesCollide;
+    if (!NoFolderTakesAFileName(archive.get())) return kEntryRefused;
     zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     int matched = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -227,6 +264,7 @@ short ZipControl::ExtractFiles(short /*unused*/) {
         return kArchiveUnreadable;
     }
     if (!NamesAreDistinct(archive.get())) return kNamesCollide;
+    if (!NoFolderTakesAFileName(archive.get())) return kEntryRefused;
     short result = kSuccess;
     int written = 0;
     std::string folder = extractFolder_.empty() ? std::string(".") : extractFolder_;
@@ -276,7 +314,7 @@ short ZipControl::ExtractFiles(short /*unused*/) {
         const std::string target = folder + BaseName(name);
         PrivateFile out;
         if (!out.Create(target)) {
-            messages_.push_back("cannot write into " + folder);
+            messages_.push_back("cannot write " + target + ErrorReason(errno));
             return kWriteFailed;
         }
         // An entry's declared size is not trusted: its bytes are counted,
@@ -290,6 +328,7 @@ short ZipControl::ExtractFiles(short /*unused*/) {
         unsigned long long got = 0;
         bool ok = true;
         bool readFailed = false;
+        int writeError = 0;  // why the file could not be written
         std::string damage;
         for (;;) {
             zip_int64_t n = zip_fread(in.get(), buffer.data(), buffer.size());
@@ -307,6 +346,7 @@ short ZipControl::ExtractFiles(short /*unused*/) {
             }
             if (std::fwrite(buffer.data(), 1, static_cast<size_t>(n), out.get()) != static_cast<size_t>(n)) {
                 ok = false;
+                writeError = errno;
                 break;
             }
         }
@@ -317,14 +357,18 @@ short ZipControl::ExtractFiles(short /*unused*/) {
                      " it declares";
         }
         if (ok && IsSymbolicLink(target)) ::unlink(target.c_str());
-        if (!ok || !out.Place()) {
+        if (ok && !out.Place()) {
+            ok = false;
+            writeError = errno;
+        }
+        if (!ok) {
             out.Discard();
             if (readFailed) {
                 messages_.push_back("archive entry " + name + " is damaged" + damage);
                 result = kEntryDamaged;
                 continue;
             }
-            messages_.push_back("cannot write " + target);
+            messages_.push_back("cannot write " + target + ErrorReason(writeError));
             return kWriteFailed;
         }
         ++written;

@@ -31,13 +31,14 @@ public:
     static constexpr unsigned long long kMaxTotalSize = 2ULL * 1024 * 1024 * 1024;
 
     // How HoldExtractFolder went.
-    enum class FolderHold { kHeld, kLink, kNotHeld };
+    enum class FolderHold { kHeld, kLink, kNotMade, kNotHeld };
     // Makes `folder` when it is not there and holds it with `hold` against
     // every other job that unpacks into it, waiting for it (`waited` tells
     // whether it had to); the job lets go once it has removed what it
     // unpacked. From then on `archive` is unpacked into it. kLink: a
     // symbolic link stands where the folder goes, nothing is held;
-    // kNotHeld: errno says why.
+    // kNotMade: the folder is not there and could not be made, kNotHeld: it
+    // could not be held (errno says why of both).
     FolderHold HoldExtractFolder(const std::string& folder, const std::string& archive, FolderLock& hold,
                                  bool& waited);
     // Removes from the extract folder, which `hold` holds, the files an
@@ -64,12 +65,15 @@ public:
     // entry matches; an archive that cannot be read is an error, not a match.
     // An archive with two matching entries of one base name, whatever its
     // case (in different folders of the archive), is refused whole
-    // (kNamesCollide).
+    // (kNamesCollide), and so is one that holds a folder of a name the masks
+    // match (kEntryRefused): the file of that name would be taken for one
+    // the archive lacks.
     short ListMatchingFiles();
     // Writes every matching entry into the extract folder under its base
     // name. Nothing is unpacked when the matching entries add up to more
-    // than the unpack limit or than the free space of the folder, or when
-    // two of them have one base name. Each is written under a private name
+    // than the unpack limit or than the free space of the folder, when
+    // two of them have one base name, or when a folder of the archive has a
+    // name the masks match. Each is written under a private name
     // (private_file.h) and renamed over the target. The bytes of an entry are counted as
     // it is inflated: an entry that holds more or fewer bytes than it
     // declares is damaged, and inflating it stops at its declared size (or
@@ -80,7 +84,9 @@ public:
     // The per-entry event of a listing.
     std::function<void(const std::string& fileName)> OnListingFile;
 
-    // Why the last call refused an entry or failed, one text per problem.
+    // Why the last call refused an entry or failed, one text per problem; a
+    // file that could not be written is named with why ("cannot write
+    // <folder>/<name> (no space left on device)").
     const std::vector<std::string>& Messages() const { return messages_; }
     // Why the last call could not open or read the archive itself
     // (kArchiveUnreadable): " (permission denied)", " (not a zip archive)".
@@ -92,6 +98,10 @@ private:
     // Refuses an archive two of whose matching entries have one base name:
     // a message names them, and false is returned.
     bool NamesAreDistinct(::zip* archive);
+    // Refuses an archive that holds a folder (an entry of its own, or the
+    // folder of other entries) whose name the masks match: a message names
+    // it, and false is returned.
+    bool NoFolderTakesAFileName(::zip* archive);
 
     std::string extractFolder_;
     std::string zipFileName_;

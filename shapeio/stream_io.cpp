@@ -1,10 +1,9 @@
 #include "shapeio/stream_io.h"
 
+#include "platform/error_reason.h"
 #include "platform/files.h"
 
-#include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -56,13 +55,6 @@ int64_t FileSize(const std::string& path) {
     return static_cast<int64_t>(size);
 }
 
-std::string SystemReason() {
-    const int error = errno;
-    if (error == 0) return std::string();
-    if (error == platform::kNotRegularFile) return platform::NotRegularReason();
-    std::string text = std::strerror(error);
-    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-    return " (" + text + ")";
-}
+std::string SystemReason() { return platform::ErrorReason(errno); }
 
 }  // namespace shapeio

@@ -14,6 +14,7 @@
 #include "conv2/stages.h"
 #include "support/conv1_record_job.h"
 #include "support/county_files.h"
+#include "support/failing_call.h"
 #include "support/fault_job.h"
 #include "support/line_records.h"
 #include "support/record_job.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -339,6 +341,81 @@ TEST(DamagedRecords, AnArchiveThatCannotBeReadLeavesOnlyItsLog) {
     MakeZip(archive, {{"TGR25901.RT1", ""}});
     ASSERT_EQ(::chmod(archive.c_str(), 0) | ::chmod(dir.path().c_str(), 0777), 0);
     EXPECT_TRUE(HoldsAsNobody([&] { return failsWith(" (permission denied)"); }));
+}
+
+// The files of `folder` whose names start with `prefix`, as archive members.
+std::vector<ZipMember> MembersOf(const std::string& folder, const std::string& prefix) {
+    std::vector<ZipMember> members;
+    for (const std::string& name : platform::ListDirectory(folder))
+        if (name.rfind(prefix, 0) == 0) members.push_back({name, ReadFile(folder + "/" + name)});
+    return members;
+}
+
+// A county that fails on its archive or its type 1 file, before anything of
+// it is written, leaves nothing but its log, organised by county: a folder
+// in the archive where a record file goes (once taken for a file not there:
+// the county converted short), an archive without the county, an empty type
+// 1 file and one that is a folder. Both libraries.
+TEST(DamagedRecords, ACountyThatFailsOnItsTypeOneFileLeavesOnlyItsLog) {
+    for (const Library& lib : kLibraries) {
+        TempDir dir;
+        const std::string type1 = WriteTwoCounties(dir.path(), lib.edition).first, out = dir / "out";
+        const std::string archive = dir / "TGR25901.zip", folder = lib.edition == 'c' ? "TGR25901.RTC" : "TGR25901.RTA";
+        std::string options = lib.options;
+        options[lib.edition == 'c' ? 79 : 50] = '0';
+        std::vector<ZipMember> members = MembersOf(dir.path(), "TGR25901.");
+        for (ZipMember& member : members)
+            if (member.name == folder) member = {folder + "/", ""};
+        const struct { std::string input; std::function<void()> make; std::string line; } cases[] = {
+            {archive, [&] { MakeZip(archive, members); },
+             "archive " + archive + " refused: its entry " + folder + "/ is a folder, not a file of the county\n"},
+            {archive, [&] { MakeZip(archive, {{"readme.txt", "no county"}}); },
+             "Could not open file " + out + "/unzipped/TGR25901.rt1. Program will terminate\n"},
+            {type1, [&] { WriteFile(type1, ""); }, ""},
+            {type1, [&] { ::mkdir(type1.c_str(), 0755); },
+             "Could not open file " + type1 + " (a folder, not a record file). Program will terminate\n"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.line);
+            c.make();
+            ASSERT_TRUE(platform::MakeDirectory(out));
+            EXPECT_EQ(lib.convert(c.input, out, options, 1, 1), 1);
+            EXPECT_HAS(LogOf(out, "TGR25901"), c.line);
+            EXPECT_EQ(platform::ListDirectory(out), std::vector<std::string>{"TGR25901.log"});
+            std::filesystem::remove_all(out);
+            std::filesystem::remove_all(type1);
+        }
+    }
+}
+
+// A file that cannot be unpacked (a write or a rename that fails, too many
+// open files) or an unpacking folder that cannot be made is named with why,
+// the county failed leaving only its log; so is an unpacked file that
+// cannot be removed after its county, which stands.
+TEST(DamagedRecords, AnArchiveThatCannotBeUnpackedSaysWhy) {
+    TempDir dir;
+    WriteTwoCounties(dir.path());
+    const std::string archive = dir / "TGR25901.zip", out = dir / "out", rt2 = out + "/unzipped/TGR25901.RT2";
+    MakeZip(archive, MembersOf(dir.path(), "TGR25901."));
+    using Call = FailingCall::Call;
+    const struct { FailingCall fault; std::string outcome, line; } cases[] = {  // outcome: the result, what is left
+        {{Call::kWrite, rt2, ENOSPC}, "1 log", "cannot write " + rt2 + " (no space left on device)"},
+        {{Call::kRename, rt2, EIO}, "1 log", "cannot write " + rt2 + " (input/output error)"},
+        {{Call::kOpen, rt2, EMFILE}, "1 log", "cannot write " + rt2 + " (too many open files)"},
+        {{Call::kMakeFolder, "/unzipped", EACCES}, "1 log",
+         "Could not make the folder " + out + "/unzipped/ (permission denied)"},
+        {{Call::kRemove, rt2, EIO}, "0 more",
+         "Could not remove " + rt2 + " (input/output error), unpacked from " + archive + ": it is left there"}};
+    for (const auto& c : cases) {
+        const std::string said = WithFailingCall(c.fault, [&] {
+            platform::MakeDirectory(out);
+            const int result = ConvertCounty(archive, out, Options('c', '0', {9}));
+            const bool onlyLog = platform::ListDirectory(out) == std::vector<std::string>{"TGR25901.log"};
+            return std::to_string(result) + (onlyLog ? " log\n" : " more\n") + LogOf(out, "TGR25901");
+        });
+        EXPECT_EQ(said.rfind(c.outcome + "\n", 0), 0u) << said;
+        EXPECT_HAS(said, c.line);
+        std::filesystem::remove_all(out);
+    }
 }
 
 }  // namespace

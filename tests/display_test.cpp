@@ -274,6 +274,7 @@ TEST_F(DisplayTest, ArchiveWithoutRecordFilesEndsAtTheFirstOpen) {
     EXPECT_EQ(Run(in + "/tgr25025.zip", Options('c', '2')), 1);
     EXPECT_EQ(LogMessages(Log("tgr25025")),
               "cound not find files to unzip\n"
+              "The archive " + in + "/tgr25025.zip holds no record file of a county\n"
               "Could not open file " + out + "/unzipped/tgr25025.rt1. Program will terminate\n");
 }
 

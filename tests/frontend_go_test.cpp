@@ -11,12 +11,15 @@
 #include "frontend/library_entries.h"
 #include "platform/files.h"
 #include "support/commands.h"
+#include "support/failing_call.h"
 #include "support/frontend_session.h"
 #include "support/option_strings.h"
 #include "support/real_county.h"
 #include "support/text_checks.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -205,6 +208,29 @@ TEST_F(GoTest, ArchiveIsUnpackedUnderItsOwnNamesAndCleanedUp) {
     // Exactly what was unpacked is gone again; the folder stays.
     EXPECT_EQ(platform::ListDirectory(out + "/unzipped"), std::vector<std::string>{"other.rt1"});
     EXPECT_TRUE(platform::FileExists(archive));
+}
+
+// An archive that cannot be unpacked (a damaged member, a folder
+// "unzipped" that cannot be made) is said, and what was unpacked of it goes
+// again; an unpacked file that cannot be removed after its county is said.
+TEST_F(GoTest, AnArchiveThatCannotBeUnpackedIsSaidAndCleanedUp) {
+    using testsupport::FailingCall;
+    const std::string archive = dir_ / "TGR01001.zip", unzipped = MakeOut() + "/unzipped";
+    const std::string rt1 = unzipped + "/TGR01001.RT1";
+    const struct { FailingCall fault; std::string said; std::vector<std::string> left; } cases[] = {
+        {{}, "Could not unpack zip archive " + archive + "\narchive entry TGR01001.RT2 is damaged", {}},  // no fault
+        {{FailingCall::Call::kMakeFolder, "/unzipped", EACCES},
+         "Could not make the folder " + unzipped + "/ (permission denied)\n", {}},
+        {{FailingCall::Call::kRemove, rt1, EIO}, "Could not remove " + rt1 + " (input/output error)", {"TGR01001.RT1"}}};
+    for (const auto& c : cases) {
+        testsupport::MakeZip(archive, {{"TGR01001.RT1", "1"}, {"TGR01001.RT2", "22"}});
+        if (c.fault.part.empty()) testsupport::DeclareZipSizes(archive, 1);  // the type 2 member holds more
+        const std::string script = "press 11\n" + archive + "\ncheck 30\nok\ncheck 109\nok\nok\nset 31 " + dir_ / "out";
+        const auto run = [&] { return RunSession(script + "\nok\n"); };
+        EXPECT_HAS(c.fault.part.empty() ? run() : testsupport::WithFailingCall(c.fault, run), "[pellard] " + c.said);
+        EXPECT_EQ(platform::ListDirectory(unzipped), c.left);
+        std::filesystem::remove_all(unzipped);
+    }
 }
 
 TEST_F(GoTest, OlderArchiveKindsAndArchivesThatChangedSinceAdd) {

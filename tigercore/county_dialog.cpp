@@ -1,7 +1,10 @@
 #include "tigercore/county_dialog.h"
 
 #include "platform/files.h"
+#include "shapeio/stream_io.h"
 #include "tigercore/zip_input.h"
+
+#include <cerrno>
 
 namespace tigercore {
 
@@ -24,6 +27,7 @@ bool CountyDialog::StartDialog(const std::string& caption, bool zipped, const st
                                const std::string& typeOneSuffix, const std::string& countyBaseName,
                                shapeio::JobServices& services) {
     SetWindowText(caption);
+    services_ = &services;
     if (zipped) {
         archive_ = inputPath;
         unzipFolder_ = unzipFolder;
@@ -73,6 +77,12 @@ bool CountyDialog::RunConversion() {
     running_ = false;
     platform::Dialog::OnOK();
     return converted;
+}
+
+void CountyDialog::RemoveUnpackedFile(const std::string& path) {
+    if (platform::RemoveFile(path) || errno == ENOENT || !services_) return;
+    services_->WriteLogLine("Could not remove " + path + shapeio::SystemReason() + ", unpacked from " + archive_ +
+                            ": it is left there");
 }
 
 void CountyDialog::RemoveFolderMade() {

@@ -76,6 +76,7 @@ public:
     std::string editionText;
     std::string outputDirText;
     bool outputDirMade = false;  // the county's folder was made for this run
+    bool fromArchive = false;    // the county's files were unpacked from an archive, here or by the caller
     std::string clipWaterText;
     std::string outputOptionText;
     std::string countyProgressText;
@@ -125,6 +126,9 @@ protected:
     // unpacked files are removed it is not called once the unzipped folder
     // has become a symbolic link: nothing is removed through it.
     virtual void OnZipListEvent(const std::string& fileName) = 0;
+    // Removes a file the county unpacked; one that is there and cannot be
+    // removed is logged with why (the county stands as it is).
+    void RemoveUnpackedFile(const std::string& path);
 
 private:
     // The text a control of the exchange order shows (each is one of the
@@ -149,6 +153,7 @@ private:
     // to the removal of what was unpacked.
     platform::FolderLock unzipHold_;
     std::string unzipFolder_;
+    shapeio::JobServices* services_ = nullptr;  // the county's, from the start of the dialog
     bool unpackFailed_ = false;  // the archive could not be unpacked whole
 };
 

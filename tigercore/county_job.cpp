@@ -185,6 +185,7 @@ bool OpenCounty(const CountyOpening& opening, const std::string& inputPath, Open
     opened.log = OpenCountyLog(opened.logPath, opening.editionText, inputPath);
     if (!opened.log) return false;
     opened.zipInput = !unpacked && opened.names.extension == "ZIP";
+    opened.fromArchive = unpacked || opened.zipInput;
     opened.county = MakeCountyFolder(opened.log.get(), opened.outputDir, opened.names.baseName, opening.organisationMode);
     if (opened.county.refusedLink || opened.county.notMade) {
         CloseCountyLog(opened.log, opened.logPath);

@@ -93,6 +93,7 @@ struct OpenedCounty {
     std::string logPath;
     platform::FilePtr log;
     bool zipInput = false;  // the input is a zip archive the converter unpacks
+    bool fromArchive = false;  // that, or the caller unpacked the county from an archive
     CountyFolder county;
     // The run: the options and the file read, the archive for a county
     // that comes in one.

@@ -9,6 +9,7 @@
 #include "tigercore/unreadable_file.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace tigercore {
 
@@ -64,10 +65,20 @@ bool CountyRun::OpenTypeAScratch(const std::string& path) {
 bool CountyRun::StartCounty(const std::string& outputDir, bool mergedLayers, Stage readType1,
                             const std::string& typeISuffix) {
     ReleaseShapePoints();
-    return OfEditionChosen(typeISuffix) &&
-           StartCountyFiles(state_.scratchFolder, outputDir, job_.outputDirText, mergedLayers, job_.inputPath,
-                            state_.recordFile, state_.recordPath, missingRequired_, state_.services) &&
-           OfTheFoldersEdition() && Call(readType1);
+    if (!OfEditionChosen(typeISuffix)) return false;
+    if (!StartCountyFiles(state_.scratchFolder, outputDir, job_.outputDirText, mergedLayers, job_.inputPath,
+                          state_.recordFile, state_.recordPath, missingRequired_, state_.services)) {
+        // Only a type 1 file that the user named and that is not there keeps
+        // the county's folder, as the short end of a county always has.
+        if (missingRequired_) {
+            failsOnTypeOne_ = job_.fromArchive ||
+                              platform::LookUpAnyCase(job_.inputPath).kind != platform::FoundFile::Kind::kMissing;
+        }
+        return false;
+    }
+    struct stat st;
+    failsOnTypeOne_ = ::fstat(platform::DescriptorOf(state_.recordFile.get()), &st) == 0 && st.st_size == 0;
+    return OfTheFoldersEdition() && Call(readType1);
 }
 
 bool CountyRun::OfEditionChosen(const std::string& typeISuffix) {
@@ -126,8 +137,10 @@ bool CountyRun::IdentifyCounty(const std::string& typeISuffix, int codeColumn) {
 
 bool CountyRun::EndCountyFiles(bool converted) {
     if (state_.recordPath) state_.recordPath->clear();
-    return tigercore::EndCountyFiles(state_.recordFile, state_.typeAScratchFile, typeAScratchPath_,
-                                     state_.scratchFolder, converted, state_.services);
+    const bool stands = tigercore::EndCountyFiles(state_.recordFile, state_.typeAScratchFile, typeAScratchPath_,
+                                                  state_.scratchFolder, converted, state_.services);
+    if (!stands && failsOnTypeOne_) job_.RemoveFolderMade();
+    return stands;
 }
 
 }  // namespace tigercore

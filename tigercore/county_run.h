@@ -115,7 +115,10 @@ protected:
     // (logged): false when the county has been abandoned.
     bool IdentifyCounty(const std::string& typeISuffix, int codeColumn);
     // The county's files let go once the library has released its tables
-    // (EndCountyFiles). Whether the county stands converted.
+    // (EndCountyFiles); a county that failed on its type 1 file (there but
+    // not to be read, empty, or not in the archive the county came in)
+    // wrote nothing, and the folder made for it goes. Whether the county
+    // stands converted.
     bool EndCountyFiles(bool converted);
 
     CountyDialog& job_;
@@ -129,6 +132,7 @@ private:
     CountyRunState state_;
     std::string typeAScratchPath_;  // set once a.tmp is made
     bool unreadable_ = false;       // a file of the county could not be read
+    bool failsOnTypeOne_ = false;   // a failure of the county is one of its type 1 file
 };
 
 }  // namespace tigercore

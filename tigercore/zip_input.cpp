@@ -3,9 +3,8 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shapeio/layer_output.h"
+#include "shapeio/stream_io.h"
 
-#include <cerrno>
-#include <cstring>
 #include <vector>
 
 namespace tigercore {
@@ -25,9 +24,13 @@ UnpackedCounty UnpackCounty(platform::ZipControl& zip, const std::string& archiv
             services.FailCounty();
             county.failed = true;
             return county;
+        case platform::ZipControl::FolderHold::kNotMade:
+            services.WriteLogLine("Could not make the folder " + unzipFolder + "/" + shapeio::SystemReason());
+            county.failed = true;
+            return county;
         case platform::ZipControl::FolderHold::kNotHeld:
-            services.WriteLogLine("Could not hold the folder " + unzipFolder + " to unpack " + archive + " (" +
-                                  std::strerror(errno) + ")");
+            services.WriteLogLine("Could not hold the folder " + unzipFolder + " to unpack " + archive +
+                                  shapeio::SystemReason());
             county.failed = true;
             return county;
     }
@@ -63,8 +66,10 @@ UnpackedCounty UnpackCounty(platform::ZipControl& zip, const std::string& archiv
     if (!unreadable) {
         for (const std::string& message : zip.Messages()) services.WriteLogLine(message);
     }
-    if (listed == platform::ZipControl::kNothingMatches) services.ShowMessage("cound not find files to unzip");
-    else if (listed != platform::ZipControl::kSuccess)
+    if (listed == platform::ZipControl::kNothingMatches) {
+        services.ShowMessage("cound not find files to unzip");
+        services.WriteLogLine("The archive " + archive + " holds no record file of a county");
+    } else if (listed != platform::ZipControl::kSuccess)
         services.ShowMessage("could not read the archive " + archive + zip.Unreadable());
 
     // What an earlier job of this county left in the folder would be read

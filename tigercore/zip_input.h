@@ -26,10 +26,12 @@ struct UnpackedCounty {
 // unpacked); a job that had to wait for another says so in the log. Each
 // file an earlier job of the county left there is removed before the
 // unpacking and logged (ZipControl::RemoveLeftovers). "cound not find files
-// to unzip" is shown when nothing matches (the county goes on and fails at
-// its first record file), and every entry the control refuses is logged. A
-// symbolic link where the folder goes is refused (logged): nothing is
-// unpacked and the county is not converted.
+// to unzip" is shown when nothing matches, and a line naming the archive
+// follows it (the county goes on and fails at its first record file); every
+// entry the control refuses is logged, and every file it cannot write with
+// why. A symbolic link where the folder goes is refused (logged), and a
+// folder that cannot be made is logged with why: nothing is unpacked and the
+// county is not converted.
 UnpackedCounty UnpackCounty(platform::ZipControl& zip, const std::string& archive, const std::string& unzipFolder,
                             const std::string& masks, const std::string& typeOneSuffix,
                             const std::string& fallbackName, platform::FolderLock& hold,
