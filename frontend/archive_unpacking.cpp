@@ -44,7 +44,7 @@ bool ArchiveUnpacking::Unpack(const std::string& archivePath) {
                                                   gUnzipDir.c_str(), archivePath.c_str()));
             return false;
         case platform::ZipControl::FolderHold::kNotMade:
-            ShowMessageBox(out_, "Could not make the folder " + gUnzipDir + "/" + platform::ErrorReason(errno));
+            ShowMessageBox(out_, platform::FolderNotMadeLine(gUnzipDir + "/", errno));
             return false;
         case platform::ZipControl::FolderHold::kNotHeld:
             ShowMessageBox(out_, "Could not hold the folder " + gUnzipDir + " to unpack " + archivePath +

@@ -12,4 +12,10 @@ namespace platform {
 // "" for 0.
 std::string ErrorReason(int error);
 
+// The line of a folder that could not be made, `error` the errno of its
+// making: "Could not make the folder <folder> (permission denied)"; when
+// something else stands at its name, what it is ("... (a file stands
+// there)", "(a FIFO stands there)").
+std::string FolderNotMadeLine(const std::string& folder, int error);
+
 }  // namespace platform

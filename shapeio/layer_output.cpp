@@ -1,8 +1,8 @@
 #include "shapeio/layer_output.h"
 
+#include "platform/error_reason.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "shapeio/stream_io.h"
 
 #include <cerrno>
 
@@ -41,26 +41,11 @@ bool MakeFolderOnce(JobServices& services, const std::string& folder) {
 }
 
 void SayFolderNotMade(JobServices& services, const std::string& folder, int error) {
-    services.WriteLogLine(FolderNotMadeLine(folder, error));
+    services.WriteLogLine(platform::FolderNotMadeLine(folder, error));
     services.FailCounty();
 }
 
 }  // namespace
-
-std::string FolderNotMadeLine(const std::string& folder, int error) {
-    // What stands at the folder's name (a trailing '/' left out), which
-    // mkdir tells as EEXIST, or as ENOTDIR when the name ends in '/'.
-    std::string name = folder;
-    while (name.size() > 1 && name.back() == '/') name.pop_back();
-    const platform::PathKind kind =
-        error == EEXIST || error == ENOTDIR ? platform::KindOfPath(name) : platform::PathKind::kMissing;
-    if (kind == platform::PathKind::kMissing) {
-        errno = error;
-        return "Could not make the folder " + folder + SystemReason();
-    }
-    const std::string what = kind == platform::PathKind::kRegular ? "a file" : platform::NoFileKind(name);
-    return "Could not make the folder " + folder + " (" + what + " stands there)";
-}
 
 bool MakeFolderLogged(JobServices& services, const std::string& folder) {
     if (MakeFolderOnce(services, folder)) return true;

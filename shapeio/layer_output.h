@@ -38,16 +38,10 @@ bool RefusesLink(JobServices& services, const std::string& path);
 // the output folder.
 bool RefusesLayerLink(JobServices& services, const std::string& path);
 
-// The line of a folder that could not be made, `error` the errno of its
-// making: "Could not make the folder <folder> (permission denied)"; when
-// something else stands at its name, what it is ("... (a file stands
-// there)", "(a FIFO stands there)").
-std::string FolderNotMadeLine(const std::string& folder, int error);
-
 // Makes a folder and logs "directory <folder> created" or "... not created";
 // one made is told to the job (JobServices::FolderMade). A folder there
 // already (or a symbolic link, which the writers refuse) is taken as it is;
-// one that could not be made is said (FolderNotMadeLine) and fails the
+// one that could not be made is said (platform::FolderNotMadeLine) and fails the
 // county: false.
 bool MakeFolderLogged(JobServices& services, const std::string& folder);
 

@@ -1,5 +1,6 @@
 #include "tigercore/county_job.h"
 
+#include "platform/error_reason.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/private_file.h"
@@ -124,7 +125,7 @@ CountyFolder MakeCountyFolder(std::FILE* log, const std::string& outputDir, cons
         if (log) {
             std::fprintf(log, made ? "directory %s created\n" : "directory %s not created\n", county.folder.c_str());
             if (county.refusedLink) std::fprintf(log, "%s\n", shapeio::LinkRefusal(county.folder).c_str());
-            if (county.notMade) std::fprintf(log, "%s\n", shapeio::FolderNotMadeLine(county.folder, error).c_str());
+            if (county.notMade) std::fprintf(log, "%s\n", platform::FolderNotMadeLine(county.folder, error).c_str());
             std::fflush(log);
         }
     }

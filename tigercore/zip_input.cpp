@@ -1,10 +1,12 @@
 #include "tigercore/zip_input.h"
 
+#include "platform/error_reason.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shapeio/layer_output.h"
 #include "shapeio/stream_io.h"
 
+#include <cerrno>
 #include <vector>
 
 namespace tigercore {
@@ -25,7 +27,7 @@ UnpackedCounty UnpackCounty(platform::ZipControl& zip, const std::string& archiv
             county.failed = true;
             return county;
         case platform::ZipControl::FolderHold::kNotMade:
-            services.WriteLogLine("Could not make the folder " + unzipFolder + "/" + shapeio::SystemReason());
+            services.WriteLogLine(platform::FolderNotMadeLine(unzipFolder + "/", errno));
             county.failed = true;
             return county;
         case platform::ZipControl::FolderHold::kNotHeld:
