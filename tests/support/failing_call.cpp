@@ -43,6 +43,15 @@ namespace {
 
 using Call = FailingCall::Call;
 
+// The system calls of a kind, and the arguments that name its path (the
+// other: a rename's second, -1 none) or give its descriptor.
+struct CallOf {
+    Call call;
+    std::vector<long> numbers;
+    int pathArg, secondArg;
+    bool byDescriptor;
+};
+
 // The fault of this process (set before the filter, read by the handler).
 struct Armed {
     char part[512];
@@ -50,20 +59,10 @@ struct Armed {
     int error;
     int nth, times;
     int seen, failed;
-    bool byDescriptor;
-    bool twoPaths;   // a rename: either path
-    int pathArg;     // which argument names the path (or descriptor)
-    int secondArg;   // a rename's other path
+    const CallOf* of;
 };
 Armed gArmed;
 int gFailedOfLastChild = 0, gMatchedOfLastChild = 0;
-
-struct CallOf {
-    Call call;
-    std::vector<long> numbers;
-    int pathArg, secondArg;
-    bool byDescriptor;
-};
 
 const CallOf kCalls[] = {
     {Call::kRename, {__NR_rename, __NR_renameat}, 0, 1, false},
@@ -83,9 +82,9 @@ bool HoldsArmed(const char* path) {
 }
 
 bool Matches(const long args[6]) {
-    if (gArmed.byDescriptor) {
+    if (gArmed.of->byDescriptor) {
         char link[64] = "/proc/self/fd/";
-        long fd = args[gArmed.pathArg];
+        long fd = args[gArmed.of->pathArg];
         char digits[24];
         int count = 0;
         if (fd < 0) return false;
@@ -101,8 +100,9 @@ bool Matches(const long args[6]) {
         path[size] = '\0';
         return HoldsArmed(path);
     }
-    return HoldsArmed(reinterpret_cast<const char*>(args[gArmed.pathArg])) ||
-           (gArmed.secondArg >= 0 && HoldsArmed(reinterpret_cast<const char*>(args[gArmed.secondArg])));
+    const int second = gArmed.of->secondArg;
+    return HoldsArmed(reinterpret_cast<const char*>(args[gArmed.of->pathArg])) ||
+           (second >= 0 && HoldsArmed(reinterpret_cast<const char*>(args[second])));
 }
 
 void OnCall(int, siginfo_t* info, void* context) {
@@ -174,9 +174,7 @@ std::string WithFailingCall(const FailingCall& fault, const std::function<std::s
         gArmed.error = fault.error;
         gArmed.nth = fault.nth;
         gArmed.times = fault.times;
-        gArmed.byDescriptor = of->byDescriptor;
-        gArmed.pathArg = of->pathArg;
-        gArmed.secondArg = of->secondArg;
+        gArmed.of = of;
         if (!Arm(of->numbers)) ::_exit(3);
         const std::string result = run();
         const int failed = gArmed.failed, matched = gArmed.seen;
