@@ -271,19 +271,20 @@ void CountyDriver::CopyMetadataText() {
         std::putc(c, out.get());
         previous = c;
     }
-    std::string problem;
-    // A .met that cannot be read fails the county; a copy that cannot be
-    // written (it is written out now, a merged county's before its commit)
-    // or placed is only logged. The line names the .met that was not read.
-    const bool unread = std::ferror(in.get());
-    if (unread) problem = "the county's .met " + source + " could not be read: " + std::string(std::strerror(errno));
-    else if (std::fflush(out.get()) != 0 || std::ferror(out.get()) || !shapeio::PlaceCountyFile(Services(), out))
-        problem = std::strerror(errno);
-    if (!problem.empty()) {
+    // A .met that cannot be read fails the county, named as any file of it
+    // that is there but cannot be read; a copy that cannot be written (it
+    // is written out now, a merged county's before its commit) or placed is
+    // only logged.
+    if (std::ferror(in.get())) {
+        const int error = errno;
+        out.Discard();
+        errno = error;
+        CannotRead(source);
+    } else if (std::fflush(out.get()) != 0 || std::ferror(out.get()) || !shapeio::PlaceCountyFile(Services(), out)) {
+        const std::string problem = std::strerror(errno);
         out.Discard();
         WriteLogLine(platform::Format("Could not copy metadata file %s (%s)", outPath.c_str(), problem.c_str()));
     }
-    if (unread) Services().FailCounty();
 }
 
 bool CountyDriver::EndCounty(bool converted) {

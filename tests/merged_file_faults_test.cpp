@@ -447,7 +447,7 @@ TEST(MergedFileFaults, AReadErrorIsSaidAsOne) {
     } cases[] = {{false, "/lkB.dbf", 1, "<out>/rails/lkB.dbf (input/output error)"},
                  {true, "/lkB.shp", 1, "<out>/rails/lkB.shp (input/output error)"},
                  {false, "/ctycu.kml", 1, "<out>/county/ctycu.kml (input/output error)"},
-                 {false, "TGR25903.MET", 3, "<in>/TGR25903.MET could not be read: Input/output error)"}};
+                 {false, "TGR25903.MET", 3, "<in>/TGR25903.MET (input/output error): a file of the county"}};
     for (const auto& c : cases) {
         TempDir dir;
         const std::string in = dir / "in", out = dir / "out";
@@ -463,7 +463,7 @@ TEST(MergedFileFaults, AReadErrorIsSaidAsOne) {
             const int failed = convert(second);
             return std::to_string(failed) + "\n" + LogOf(out, "TGR25903");
         });
-        std::string said = (c.nth == 1 ? "\nCould not read " : " (the county's .met ") + c.said + "\n";
+        std::string said = "\nCould not read " + c.said + (c.nth == 1 ? "\n" : "");
         ReplaceAll(said, "<out>", out);
         ReplaceAll(said, "<in>", in);
         EXPECT_GE(FailedCallsOfLastChild(), 1) << said;
