@@ -69,12 +69,10 @@ const CallOf kCalls[] = {
     {Call::kPlace, {__NR_renameat2}, 1, 3, false},
     {Call::kMakeFolder, {__NR_mkdir}, 0, -1, false},
     {Call::kRemove, {__NR_unlink}, 0, -1, false},
-    {Call::kRemoveFolder, {__NR_rmdir}, 0, -1, false},
     {Call::kOpen, {__NR_openat}, 1, -1, false},
     {Call::kRead, {__NR_read}, 0, -1, true},
     {Call::kWrite, {__NR_write}, 0, -1, true},
     {Call::kClose, {__NR_close}, 0, -1, true},
-    {Call::kListFolder, {__NR_getdents64}, 0, -1, true},
 };
 
 bool HoldsArmed(const char* path) {

@@ -13,10 +13,10 @@ namespace testsupport {
 struct FailingCall {
     // What the process calls (the glibc functions behind each are in
     // brackets): kRename (rename), kPlace (renameat2: a private file given
-    // its name without replacing what is there), kMakeFolder (mkdir), kRemove (unlink), kRemoveFolder
-    // (rmdir), kOpen (open, fopen: openat), kRead, kWrite, kClose (close,
-    // fclose), kListFolder (readdir: getdents64).
-    enum class Call { kRename, kPlace, kMakeFolder, kRemove, kRemoveFolder, kOpen, kRead, kWrite, kClose, kListFolder };
+    // its name without replacing what is there), kMakeFolder (mkdir),
+    // kRemove (unlink), kOpen (open, fopen: openat), kRead, kWrite, kClose
+    // (close, fclose).
+    enum class Call { kRename, kPlace, kMakeFolder, kRemove, kOpen, kRead, kWrite, kClose };
     Call call;
     // A text of the path the call names (either of a rename's), or of the
     // path of the file of the descriptor it is given.
