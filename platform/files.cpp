@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include "platform/error_reason.h"
 #include "platform/file_changes.h"
 #include "platform/paths.h"
 
@@ -117,7 +118,7 @@ int FlagsOfMode(const char* mode) {
 
 }  // namespace
 
-std::string NotRegularReason() { return errno == kNotRegularFile ? " (not a regular file)" : ""; }
+std::string NotRegularReason() { return errno == kNotRegularFile ? ErrorReason(errno) : std::string(); }
 
 FilePtr OpenFile(const std::string& path, const char* mode) {
     const int flags = FlagsOfMode(mode);

@@ -611,13 +611,16 @@ bool Journal::Replacing(const std::string& file) {
     // A change's journal is made with the lengths of the files it guards,
     // before any record of one.
     if (Defers() && !Written() && !Append(std::string())) return false;
+    const std::string name = NameOf(file);
+    const bool known = files_.count(name) != 0;
     std::vector<std::string> records;
     if (!ReplacedRecords(file, records)) return false;
     for (const std::string& record : records) {
         if (!Append(record)) return false;
     }
-    // A file the change's journal did not know: on disk before it changes.
-    return records.empty() || records.front().compare(0, 5, "file ") != 0 || OnDiskNow();
+    // A file the change's journal did not know, and keeps: its length is on
+    // disk before it changes.
+    return known || files_[name].length < 0 || OnDiskNow();
 }
 
 bool Journal::RecordAtCommit(const std::vector<std::string>& files, std::string& failed) {
